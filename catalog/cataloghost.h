@@ -1,0 +1,16 @@
+#pragma once
+
+class FileService;
+class MessageReporter;
+class PictureLoader;
+class SettingsStore;
+
+// The host services the catalog window works through. The program passes the real ones; tests
+// pass their own, which can be made to fail.
+struct CatalogHost
+{
+    FileService &files;
+    PictureLoader &pictures;
+    SettingsStore &settings;
+    MessageReporter &reporter;
+};

@@ -1,0 +1,241 @@
+#include "tarvik.h"
+
+#include "combobox.h"
+#include "datepicker.h"
+#include "drivelist.h"
+#include "filelist.h"
+#include "folderlist.h"
+#include "imagebox.h"
+#include "messagereporter.h"
+#include "settingsstore.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's design font, "MS Sans Serif" 8.25 pt, or the nearest the platform has.
+QFont designFont(qreal pointSize = 8.25, bool bold = false)
+{
+    QFont font(u"MS Sans Serif"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+template<typename Control>
+Control *place(Control *control, const QString &name, int left, int top, int width, int height,
+               const QFont &font)
+{
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    control->setFont(font);
+    return control;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+              int width, int height, const QFont &font)
+{
+    return place(new QLabel(caption, parent), name, left, top, width, height, font);
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, bool enabled,
+                   int left, int top, int width, int height, const QFont &font)
+{
+    auto *box = place(new QLineEdit(text, parent), name, left, top, width, height, font);
+    box->setEnabled(enabled);
+    return box;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height, const QFont &font)
+{
+    auto *pushButton =
+        place(new QPushButton(caption, parent), name, left, top, width, height, font);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+} // namespace
+
+tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_host(host)
+{
+    setObjectName(u"tarvik"_s);
+    setWindowTitle(u"Tarvik tool"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(521, 550);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window,
+                           QApplication::palette("QMenu").color(QPalette::Window));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    createControls();
+    wireEvents();
+    applyTabOrder();
+    Form_Load();
+}
+
+tarvik::~tarvik() = default;
+
+void tarvik::createControls()
+{
+    const QFont regular = designFont();
+    const QFont bold = designFont(8.25, true);
+
+    // The thumbnail and the hint under it lie beneath the browse lists, which cover them when
+    // shown: create them first so that the lists stack above.
+    Image1 = new ImageBox(1.0, this);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setLeft(8);
+    Image1->setTop(56);
+    Image1->setWidth(201);
+    Image1->setHeight(201);
+
+    directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
+    browse = button(this, u"browse"_s, u"browse..."_s, 456, 24, 57, 25, regular);
+
+    File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
+    File1->setPattern(u"*.jpg;*.gif;*.bmp;*.tif"_s);
+
+    Label6 = label(this, u"Label6"_s, u"Click on image to zoom view"_s, 24, 256, 185, 17, bold);
+    lblsize = label(this, u"lblsize"_s, u"picture size"_s, 0, 272, 209, 17, regular);
+    N = label(this, u"N"_s, u"File Name"_s, 16, 296, 65, 17, bold);
+    filename = textBox(this, u"filename"_s, u"Text1"_s, false, 80, 296, 249, 19, bold);
+    Label7 = label(this, u"Label7"_s, u"File type"_s, 368, 296, 65, 17, bold);
+    filetype = textBox(this, u"filetype"_s, u"Text1"_s, false, 432, 296, 89, 19, regular);
+
+    Label2 = label(this, u"Label2"_s, u"date"_s, 40, 320, 41, 17, bold);
+    dtpick = place(new DatePicker(this), u"dtpick"_s, 80, 320, 89, 17, regular);
+    dtpick->setDisplayFormat(u"yyyy-MM-dd"_s);
+    // As wide as the control allows: years 100 to 9999.
+    dtpick->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    dtpick->setCalendarPopup(true);
+    dtpick->setDate(QDate(2001, 4, 7));
+
+    Label3 = label(this, u"Label3"_s, u"Location"_s, 192, 320, 57, 17, bold);
+    piclocation = place(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
+    piclocation->setText(u"piclocation"_s);
+
+    Label4 = label(this, u"Label4"_s, u"Description"_s, 0, 344, 65, 17, bold);
+    picdescription = textBox(this, u"picdescription"_s, QString(), true, 72, 344, 449, 19, regular);
+
+    Label5 = label(this, u"Label5"_s, u"Available Subjects"_s, 8, 368, 169, 17, bold);
+    Label1 = label(this, u"Label1"_s, u"Picture Subjects"_s, 344, 368, 145, 17, bold);
+    sublist = place(new QListWidget(this), u"sublist"_s, 0, 384, 185, 160, regular);
+    subjects = place(new QListWidget(this), u"subjects"_s, 336, 384, 185, 160, regular);
+    for (QListWidget *list : {sublist, subjects})
+        list->setUniformItemSizes(true);
+
+    addcommand = button(this, u"addcommand"_s, u"Add >>"_s, 224, 368, 73, 25, regular);
+    removecommand = button(this, u"removecommand"_s, u"<<Remove"_s, 224, 400, 73, 25, regular);
+    newsub = button(this, u"newsub"_s, u" Add New"_s, 224, 432, 73, 25, regular);
+    newsubj = textBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
+    update = button(this, u"update"_s, u"Save Changes"_s, 208, 496, 105, 25, bold);
+    update->setDefault(true);
+
+    Label8 = label(this, u"Label8"_s, u"About?"_s, 232, 528, 73, 17, designFont(9.75, true));
+    QPalette linkPalette = Label8->palette();
+    linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Highlight));
+    Label8->setPalette(linkPalette);
+
+    // The browse lists open over the folder box and the thumbnail.
+    Drive1 = place(new DriveList(m_host.files, this), u"Drive1"_s, 0, 32, 217, 21, regular);
+    Dir1 = place(new FolderList(m_host.files, this), u"Dir1"_s, 0, 56, 217, 171, regular);
+    Drive1->hide();
+    Dir1->hide();
+
+    // The three lists open at the process's current folder.
+    const QString current = QDir::currentPath();
+    if (const Status listed = File1->setPath(current); !listed)
+        m_host.reporter.report(listed.error());
+    if (const Status shown = Dir1->setPath(current); !shown)
+        m_host.reporter.report(shown.error());
+    int currentDrive = -1;
+    qsizetype longest = -1;
+    for (int i = 0; i < Drive1->ListCount(); ++i) {
+        const QString root = Drive1->List(i);
+        const bool holds =
+            current == root || current.startsWith(root.endsWith(u'/') ? root : root + u'/');
+        if (holds && root.size() > longest) {
+            longest = root.size();
+            currentDrive = i;
+        }
+    }
+    Drive1->setListIndex(currentDrive);
+}
+
+void tarvik::wireEvents()
+{
+    connect(browse, &QPushButton::clicked, this, &tarvik::browse_Click);
+    connect(Drive1, &DriveList::Change, this, &tarvik::Drive1_Change);
+    connect(Dir1, &FolderList::Change, this, &tarvik::Dir1_Change);
+    connect(Dir1, &FolderList::LostFocus, this, &tarvik::Dir1_LostFocus);
+    connect(Dir1, &FolderList::Failure, this,
+            [this](const QString &message) { m_host.reporter.report(message); });
+    connect(directory, &QLineEdit::textChanged, this, &tarvik::directory_Change);
+    connect(File1, &FileList::Click, this, &tarvik::File1_Click);
+
+    connect(addcommand, &QPushButton::clicked, this, &tarvik::addcommand_Click);
+    connect(removecommand, &QPushButton::clicked, this, &tarvik::removecommand_Click);
+    connect(newsub, &QPushButton::clicked, this, &tarvik::newsub_Click);
+    connect(sublist, &QListWidget::itemDoubleClicked, this, &tarvik::sublist_DblClick);
+    connect(subjects, &QListWidget::itemDoubleClicked, this, &tarvik::subjects_DblClick);
+    newsubj->installEventFilter(this);
+    connect(filename, &QLineEdit::textChanged, this, &tarvik::filename_Change);
+    connect(picdescription, &QLineEdit::textChanged, this, &tarvik::picdescription_Change);
+    connect(piclocation, &ComboBox::Change, this, &tarvik::piclocation_Change);
+    connect(update, &QPushButton::clicked, this, &tarvik::update_Click);
+}
+
+bool tarvik::eventFilter(QObject *watched, QEvent *event)
+{
+    // The focus leaving the new-subject box for another control of this window; not the whole
+    // window losing the focus to another program or a popup.
+    if (watched == newsubj && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            newsubj_LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void tarvik::applyTabOrder()
+{
+    const QList<QWidget *> order{File1,   dtpick,   piclocation, picdescription, newsubj,
+                                 update,  browse,   addcommand,  removecommand,  newsub,
+                                 sublist, subjects, Dir1,        Drive1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void tarvik::Form_Load()
+{
+    changed = false;
+    separator = u";"_s;
+
+    Result<QString> remembered =
+        m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());
+    if (!remembered)
+        m_host.reporter.report(remembered.error());
+    else
+        directory->setText(remembered.value());
+
+    RefreshLists();
+}
+
+QString tarvik::listedPath(const QString &name) const
+{
+    const QString folder = File1->Path();
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}

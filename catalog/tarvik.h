@@ -1,0 +1,117 @@
+#pragma once
+
+#include "cataloghost.h"
+
+#include <QString>
+#include <QWidget>
+
+class ComboBox;
+class DriveList;
+class FileList;
+class FolderList;
+class ImageBox;
+class DatePicker;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
+// decoded from its file name.
+class tarvik : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit tarvik(const CatalogHost &host, QWidget *parent = nullptr);
+    ~tarvik() override;
+
+    // The settings value that remembers the listed folder.
+    static inline const QString settingsApplication = QStringLiteral("vuzivured");
+    static inline const QString settingsSection = QStringLiteral("Settings");
+    static inline const QString settingsKey = QStringLiteral("tarvikpath");
+
+    // The record's field separator.
+    QString separator;
+    // The record shown is to be saved.
+    bool changed = false;
+
+    // Controls, named as the window's handlers refer to them.
+    QLineEdit *directory = nullptr;
+    QPushButton *browse = nullptr;
+    DriveList *Drive1 = nullptr;
+    FolderList *Dir1 = nullptr;
+    FileList *File1 = nullptr;
+    ImageBox *Image1 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *lblsize = nullptr;
+    QLabel *N = nullptr;
+    QLineEdit *filename = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *filetype = nullptr;
+    QLabel *Label2 = nullptr;
+    DatePicker *dtpick = nullptr;
+    QLabel *Label3 = nullptr;
+    ComboBox *piclocation = nullptr;
+    QLabel *Label4 = nullptr;
+    QLineEdit *picdescription = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label1 = nullptr;
+    QListWidget *sublist = nullptr;
+    QListWidget *subjects = nullptr;
+    QPushButton *addcommand = nullptr;
+    QPushButton *removecommand = nullptr;
+    QPushButton *newsub = nullptr;
+    QLineEdit *newsubj = nullptr;
+    QPushButton *update = nullptr; // hides QWidget::update(); call that as QWidget::update()
+    QLabel *Label8 = nullptr;
+
+    // Start-up: restores the remembered folder and builds the known lists.
+    void Form_Load();
+
+    // Folders (tarvik_folders.cpp).
+    void browse_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Dir1_LostFocus();
+    void directory_Change();
+
+    // Selection (tarvik_selection.cpp).
+    void File1_Click();
+
+    // Editing and change tracking (tarvik_editing.cpp).
+    void addcommand_Click();
+    void sublist_DblClick();
+    void removecommand_Click();
+    void subjects_DblClick();
+    void newsub_Click();
+    void newsubj_LostFocus();
+    void filename_Change();
+    void picdescription_Change();
+    void piclocation_Change();
+
+    // Saving (tarvik_saving.cpp).
+    void update_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    void wireEvents();
+    void applyTabOrder();
+
+    // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
+    void RefreshLists();
+
+    // The full path of the listed file `name`.
+    QString listedPath(const QString &name) const;
+
+    CatalogHost m_host;
+    // False while the selected picture's record has not been loaded in full (a step of the
+    // selection failed): saving it then could write a wrong date into its name.
+    bool m_recordComplete = false;
+};

@@ -1,0 +1,52 @@
+// The folder chain: the drive list moves the folder list, the folder list the folder box, and the
+// folder box the file list, the remembered folder and the known lists.
+
+#include "tarvik.h"
+
+#include "drivelist.h"
+#include "filelist.h"
+#include "folderlist.h"
+#include "messagereporter.h"
+#include "settingsstore.h"
+
+#include <QLineEdit>
+
+void tarvik::browse_Click()
+{
+    Dir1->setVisible(true);
+    Drive1->setVisible(true);
+}
+
+void tarvik::Dir1_LostFocus()
+{
+    Dir1->setVisible(false);
+}
+
+void tarvik::Drive1_Change()
+{
+    // A drive that is not ready gets a second try; after that the previous folder stays.
+    const QString drive = Drive1->List(Drive1->ListIndex());
+    if (Dir1->setPath(drive))
+        return;
+    (void)Dir1->setPath(drive);
+}
+
+void tarvik::Dir1_Change()
+{
+    directory->setText(Dir1->Path());
+}
+
+void tarvik::directory_Change()
+{
+    if (const Status listed = File1->setPath(directory->text()); !listed) {
+        m_host.reporter.report(listed.error());
+        return;
+    }
+    if (const Status stored =
+            m_host.settings.write(settingsApplication, settingsSection, settingsKey, File1->Path());
+        !stored) {
+        m_host.reporter.report(stored.error());
+        return;
+    }
+    RefreshLists();
+}

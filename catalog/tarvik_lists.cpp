@@ -1,0 +1,28 @@
+// The known locations and subjects: every value the listed names carry, rebuilt whenever the set
+// of names may have changed.
+
+#include "tarvik.h"
+
+#include "combobox.h"
+#include "filelist.h"
+#include "knownvalues.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+void tarvik::RefreshLists()
+{
+    sublist->clear();
+    piclocation->Clear();
+
+    const int count = File1->ListCount();
+    if (count == 0)
+        return;
+    const KnownValues known = CollectKnownValues(
+        count, [this](qsizetype i) { return File1->List(int(i)); }, separator);
+
+    // The extension box is left showing the last listed file's extension.
+    filetype->setText(known.lastExtension);
+    piclocation->append(known.locations);
+    sublist->addItems(known.subjects);
+}

@@ -1,0 +1,95 @@
+// Saving the record shown: the selected picture is renamed to the name composed from the fields,
+// and the next picture of the list is loaded.
+
+#include "tarvik.h"
+
+#include "combobox.h"
+#include "datepicker.h"
+#include "filelist.h"
+#include "fileservice.h"
+#include "messagereporter.h"
+#include "picturerecord.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+void tarvik::update_Click()
+{
+    const int position = File1->ListIndex();
+    if (position < 0 || !changed)
+        return;
+    const QString listed = File1->List(position);
+    if (!m_recordComplete) {
+        m_host.reporter.report(
+            QStringLiteral("\"%1\" was not saved: its record could not be read completely, so "
+                           "saving it now could lose what its name holds.")
+                .arg(listed));
+        return;
+    }
+
+    PictureRecord record;
+    record.title = filename->text();
+    record.date = dtpick->date();
+    record.location = piclocation->Text();
+    record.description = picdescription->text();
+    for (int i = 0; i < subjects->count(); ++i)
+        record.subjects.append(subjects->item(i)->text());
+    // The file's own extension, even when its name failed the picture test and the extension box
+    // still shows another file's.
+    record.extension = SplitExtension(listed).second;
+    const QString composed = ComposeFileName(record, separator);
+
+    const QString folder = File1->Path();
+    const Result<QString> current = m_host.files.currentName(folder, listed);
+    if (!current) {
+        m_host.reporter.report(current.error());
+        return;
+    }
+    if (*current != composed) {
+        if (const Status renamed = m_host.files.rename(folder, *current, composed); !renamed) {
+            m_host.reporter.report(renamed.error());
+            return;
+        }
+    }
+
+    // Cleared only once the file carries the record, so that a failed save leaves every field
+    // as the user left it.
+    if (piclocation->Text() == locationPlaceholder)
+        piclocation->setText(QString());
+    changed = false;
+    filename->setText(QString());
+
+    if (const Status reread = File1->Refresh(); !reread) {
+        m_host.reporter.report(reread.error());
+        return;
+    }
+    RefreshLists();
+
+    if (File1->ListCount() > position + 1)
+        File1->setListIndex(position + 1);
+    else if (File1->ListCount() > 0)
+        File1->setListIndex(0);
+
+    // Ready for the next record: its first field takes the typing.
+    dtpick->setFocus(Qt::OtherFocusReason);
+}
+
+void tarvik::keyPressEvent(QKeyEvent *event)
+{
+    // "Save Changes" is the window's default button: Enter that no control took for itself
+    // presses it. A focused button takes Enter as its own press.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget())) {
+        focused->click();
+        return;
+    }
+    // The focus moves to the button first, as with a click, so a subject still being typed
+    // reaches the picture's subjects before the save.
+    update->setFocus(Qt::OtherFocusReason);
+    update->click();
+}

@@ -1,0 +1,78 @@
+// Selecting a picture: its thumbnail, and the record its file name carries.
+
+#include "tarvik.h"
+
+#include "combobox.h"
+#include "datepicker.h"
+#include "drivelist.h"
+#include "filelist.h"
+#include "fileservice.h"
+#include "folderlist.h"
+#include "imagebox.h"
+#include "messagereporter.h"
+#include "picturerecord.h"
+#include "thumbnail.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+void tarvik::File1_Click()
+{
+    Dir1->setVisible(false);
+    Drive1->setVisible(false);
+
+    m_recordComplete = false;
+    const int index = File1->ListIndex();
+    if (index < 0)
+        return;
+    const QString name = File1->List(index);
+
+    // A name that fails the picture test keeps the previous thumbnail and extension; its whole
+    // name is the title.
+    const bool isPicture = IsPictureName(name);
+    if (isPicture) {
+        filetype->setText(SplitExtension(name).second);
+        // A picture that cannot be shown is reported; its record still loads from the name.
+        if (const Status shown =
+                ShowThumbnail(m_host.pictures, listedPath(name), *Image1, *lblsize);
+            !shown)
+            m_host.reporter.report(shown.error());
+    }
+
+    filename->setText(QString());
+    picdescription->setText(QString());
+    subjects->clear();
+
+    const PictureRecord record = ParseFileName(name, separator);
+    filename->setText(record.title);
+    if (record.date) {
+        if (*record.date < dtpick->minimumDate() || *record.date > dtpick->maximumDate()) {
+            m_host.reporter.report(
+                QStringLiteral("The date %1 in the name of \"%2\" cannot be shown: the date box "
+                               "holds dates from %3 to %4.")
+                    .arg(FormatRecordDate(*record.date), name,
+                         FormatRecordDate(dtpick->minimumDate()),
+                         FormatRecordDate(dtpick->maximumDate())));
+            return;
+        }
+        dtpick->setDate(*record.date);
+    }
+    if (record.location)
+        piclocation->setText(*record.location);
+    picdescription->setText(record.description);
+    subjects->addItems(record.subjects);
+
+    if (!record.date) {
+        const Result<QDateTime> modified = m_host.files.lastModified(listedPath(name));
+        if (!modified) {
+            m_host.reporter.report(modified.error());
+            return;
+        }
+        dtpick->setDate(modified->date());
+    }
+
+    if (piclocation->Text().isEmpty())
+        piclocation->setText(locationPlaceholder.toString());
+    m_recordComplete = true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Position and size of an image control in its window's unit.
+struct ImagePlacement
+{
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+
+    friend bool operator==(const ImagePlacement &, const ImagePlacement &) = default;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QStringList>
+
+// An editable combo box whose text raises Change on every change, typed or assigned, but not
+// when the user picks an entry from the drop-down list. Its list changes only through code:
+// Enter does not add the typed text to it.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBox(QWidget *parent = nullptr);
+
+    QString Text() const;
+    // Raises Change, nested, when the text really changes.
+    void setText(const QString &text);
+
+    // Empties the list and the text; raises nothing.
+    void Clear();
+    // Appends the entries after the last one, leaving the text as it is.
+    void append(const QStringList &entries);
+
+Q_SIGNALS:
+    void Change();
+};

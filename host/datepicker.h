@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateEdit>
+
+// A date box whose Tab and Shift+Tab leave the control, as in every other field of a form; the
+// arrow keys and typed separators move between its year, month and day.
+class DatePicker : public QDateEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DatePicker(QWidget *parent = nullptr);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "result.h"
+
+#include <QListView>
+#include <QString>
+#include <QStringList>
+
+class FileService;
+class FileListModel;
+
+// The file list: the files of one folder that match a pattern, in the order a file manager shows
+// them. Reading the folder is one scan; the view is built for folders of 100,000 files.
+class FileList : public QListView
+{
+    Q_OBJECT
+
+public:
+    // Starts with the pattern "*" on the process's current folder (an empty list when that
+    // folder cannot be read).
+    explicit FileList(FileService &files, QWidget *parent = nullptr);
+    ~FileList() override;
+
+    // Semicolon-separated wildcards, matched ignoring letter case, e.g. "*.jpg;*.gif".
+    QString Pattern() const;
+    void setPattern(const QString &pattern);
+
+    // Hidden files (on Unix, names that begin with a dot, such as the "._" companions other
+    // systems leave beside pictures) are left out unless shown.
+    bool Hidden() const;
+    void setHidden(bool shown);
+
+    // The listed folder, as a full path.
+    QString Path() const;
+    // Lists `path`. Fails, keeping the previous folder and list, when it cannot be read.
+    Status setPath(const QString &path);
+
+    QString List(int index) const;
+    int ListCount() const;
+
+    // -1 when nothing is selected.
+    int ListIndex() const;
+    // Selects the entry at `index` and raises Click, as a user's selection would; -1 (or any
+    // index outside the list) clears the selection without Click.
+    void setListIndex(int index);
+
+    // Reads the folder again; the selection is cleared.
+    Status Refresh();
+
+Q_SIGNALS:
+    // An entry was selected, by the mouse, the keyboard or setListIndex.
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void showMatching();
+
+    FileService &m_files;
+    FileListModel *m_model;
+    QString m_pattern;
+    bool m_showHidden = false;
+    QString m_path;
+    // Every file name of the last scan of m_path, before the pattern is applied.
+    QStringList m_scanned;
+    // The selection when the left button went down, while it is down.
+    int m_pressedListIndex = -1;
+    bool m_leftPressed = false;
+};
+
+// `names` in the order a file manager shows them: letter case ignored, runs of digits compared
+// by their value (IMG_2 before IMG_10), names equal in that order kept apart by their characters.
+[[nodiscard]] QStringList SortNames(QStringList names);
+
+// The absolute, cleaned form of a folder path, with "/" as separator; empty for an empty path.
+[[nodiscard]] QString FullFolderPath(const QString &path);

@@ -1,0 +1,640 @@
+#include "qtfileservice.h"
+
+#include "namecheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <utility>
+
+#if defined(Q_OS_WIN)
+#include <QDirIterator>
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#include <cstdio> // renameat2 and RENAME_NOREPLACE on glibc
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#if defined(Q_OS_LINUX)
+#include <sys/syscall.h>
+#endif
+#endif
+
+namespace {
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A name that stands for an entry of the folder itself, not for a path elsewhere. Names read from
+// a folder are always plain; a backslash is an ordinary character outside Windows.
+bool isPlainName(const QString &name)
+{
+#if defined(Q_OS_WIN)
+    if (name.contains(u'\\'))
+        return false;
+#endif
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar(0));
+}
+
+// A system error text as the end of one of our sentences: "No such file" -> "no such file".
+QString plainReason(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+QString renameFailure(const QString &path, const QString &newName, const QString &reason)
+{
+    return QStringLiteral("The file \"%1\" cannot be renamed to \"%2\": %3.")
+        .arg(shown(path), newName, reason);
+}
+
+QString alreadyExists(const QString &newName)
+{
+    return QStringLiteral("a file named \"%1\" already exists").arg(newName);
+}
+
+QString goneElsewhere()
+{
+    return QStringLiteral("it was deleted or renamed by another program");
+}
+
+} // namespace
+
+#if !defined(Q_OS_WIN)
+
+namespace {
+
+// Reported when the file system can neither rename without replacing nor make a second link.
+constexpr int noSafeRename = -1;
+
+// Whether two names would be the same name on a file system that ignores letter case.
+bool sameIgnoringCase(const QString &a, const QString &b)
+{
+    return a.normalized(QString::NormalizationForm_C).toCaseFolded() ==
+           b.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(other.release()) {}
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    // Hands the descriptor to an owner that closes it.
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+FileDescriptor openFolder(const QString &folder)
+{
+    return FileDescriptor(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Failures that read the same whatever was being done.
+QString commonReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+    case EIO:
+        return QStringLiteral("the disk reported a read or write error");
+#if defined(ENOMEDIUM)
+    case ENOMEDIUM:
+        return QStringLiteral("the drive is not ready");
+#endif
+    case ELOOP:
+        return QStringLiteral("its path holds too many symbolic links");
+    case ENAMETOOLONG:
+        return QStringLiteral("the path is too long");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    case ENOMEM:
+        return QStringLiteral("there is not enough memory");
+    case ETIMEDOUT:
+    case ESTALE:
+        return QStringLiteral("the network drive does not answer");
+    default:
+        return plainReason(qt_error_string(error));
+    }
+}
+
+QString folderReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("it does not exist");
+    case ENOTDIR:
+        return QStringLiteral("it is not a folder");
+    default:
+        return commonReason(error);
+    }
+}
+
+QString cannotReadFolder(const QString &folder, int error)
+{
+    return QStringLiteral("The folder \"%1\" cannot be read: %2.")
+        .arg(shown(folder), folderReason(error));
+}
+
+QString fileReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return goneElsewhere();
+    default:
+        return commonReason(error);
+    }
+}
+
+QString renameReason(int error, const QString &newName)
+{
+    switch (error) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return alreadyExists(newName);
+    case ENOENT:
+        return goneElsewhere();
+    case EROFS:
+        return QStringLiteral("the folder is read-only");
+    case ENAMETOOLONG:
+        return QStringLiteral("the name is too long");
+    case EBUSY:
+        return QStringLiteral("the system is using it");
+    case EINVAL:
+    case EILSEQ:
+        return QStringLiteral("the file system does not accept the name");
+    case noSafeRename:
+        return QStringLiteral("the file system of the folder cannot rename a file without the "
+                              "risk of replacing another one");
+    default:
+        return commonReason(error);
+    }
+}
+
+// Reads the folder `fd` once and keeps the names for which `keep(name, type)` is true, `type`
+// being the entry's file type (S_IFREG, S_IFDIR, ...), of the target for a link, 0 when unknown.
+// Returns 0 or the error that stopped the reading.
+template<typename Keep> int scanFolder(FileDescriptor fd, QStringList &names, Keep keep)
+{
+    const int folder = fd.get();
+    DIR *dir = ::fdopendir(folder);
+    if (!dir)
+        return errno;
+    fd.release();
+
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+
+        mode_t type = 0;
+        switch (entry->d_type) {
+        case DT_REG:
+            type = S_IFREG;
+            break;
+        case DT_DIR:
+            type = S_IFDIR;
+            break;
+        case DT_LNK:
+        case DT_UNKNOWN: {
+            // Only links and file systems that do not report types cost a look at the entry.
+            struct stat info;
+            if (::fstatat(folder, name, &info, 0) == 0)
+                type = info.st_mode & S_IFMT;
+            break;
+        }
+        default:
+            type = DTTOIF(entry->d_type);
+            break;
+        }
+        const QString decoded = QFile::decodeName(name);
+        if (keep(decoded, type))
+            names.append(decoded);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    return error;
+}
+
+Result<QStringList> listEntries(const QString &folder, mode_t wanted)
+{
+    FileDescriptor fd = openFolder(folder);
+    if (!fd.isOpen()) {
+        const int error = errno;
+        return Result<QStringList>::failure(cannotReadFolder(folder, error));
+    }
+
+    QStringList names;
+    const int error = scanFolder(std::move(fd), names,
+                                 [wanted](const QString &, mode_t type) { return type == wanted; });
+    if (error != 0)
+        return Result<QStringList>::failure(
+            QStringLiteral("The folder \"%1\" could not be read to the end: %2.")
+                .arg(shown(folder), folderReason(error)));
+    return names;
+}
+
+// Renames `from` to `to` in the folder `dir` unless `to` exists. Returns 0 or the error.
+int renameNoReplace(int dir, const char *from, const char *to)
+{
+#if defined(Q_OS_LINUX)
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 28))
+    if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0)
+        return 0;
+#else
+    if (::syscall(SYS_renameat2, dir, from, dir, to, 1 /* RENAME_NOREPLACE */) == 0)
+        return 0;
+#endif
+    // Only file systems without the flag (some network and FUSE ones) answer EINVAL here.
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#elif defined(Q_OS_MACOS)
+    if (::renameatx_np(dir, from, dir, to, RENAME_EXCL) == 0)
+        return 0;
+    if (errno != ENOTSUP && errno != EINVAL)
+        return errno;
+#endif
+    // A second link fails when `to` exists; then the old link goes.
+    if (::linkat(dir, from, dir, to, 0) != 0) {
+        const int error = errno;
+        if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != ENOSYS)
+            return error;
+        // EPERM is also how a file system without links answers: tell it from a protected folder.
+        if (error == EPERM && ::faccessat(dir, ".", W_OK, AT_EACCESS) != 0)
+            return errno;
+        return noSafeRename;
+    }
+    if (::unlinkat(dir, from, 0) != 0) {
+        const int error = errno;
+        ::unlinkat(dir, to, 0);
+        return error;
+    }
+    return 0;
+}
+
+bool isSameFile(int dir, const char *a, const char *b)
+{
+    struct stat first;
+    struct stat second;
+    return ::fstatat(dir, a, &first, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstatat(dir, b, &second, AT_SYMLINK_NOFOLLOW) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+struct Outcome
+{
+    int error = 0;
+    // Set when the file could not be given back its old name after a failed second step.
+    QByteArray strandedAs;
+};
+
+// A change of letter case on a file system that ignores case: the new name is taken by the file
+// itself, so it moves through a free temporary name, each step refusing to replace.
+Outcome renameThroughTemporary(int dir, const QByteArray &from, const QByteArray &to)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray temporary =
+            ".tarvik-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+        int error = renameNoReplace(dir, from.constData(), temporary.constData());
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return {error, {}};
+        error = renameNoReplace(dir, temporary.constData(), to.constData());
+        if (error != 0 && renameNoReplace(dir, temporary.constData(), from.constData()) != 0)
+            return {error, temporary};
+        return {error, {}};
+    }
+    return {EEXIST, {}};
+}
+
+} // namespace
+
+Result<QStringList> QtFileService::listFiles(const QString &folder)
+{
+    return listEntries(folder, S_IFREG);
+}
+
+Result<QStringList> QtFileService::listFolders(const QString &folder)
+{
+    return listEntries(folder, S_IFDIR);
+}
+
+Result<QStringList> QtFileService::listDrives()
+{
+    QStringList drives{QStringLiteral("/")};
+    const auto add = [&drives](const QString &path) {
+        if (!path.isEmpty() && !drives.contains(path))
+            drives.append(path);
+    };
+    add(QDir::homePath());
+
+#if defined(Q_OS_MACOS)
+    const QStringList mediaFolders{QStringLiteral("/Volumes")};
+#else
+    const QStringList mediaFolders{QStringLiteral("/media"), QStringLiteral("/run/media"),
+                                   QStringLiteral("/mnt")};
+#endif
+    const auto isMedia = [&mediaFolders](const QString &root) {
+        return std::any_of(mediaFolders.begin(), mediaFolders.end(), [&root](const QString &top) {
+            return root == top || root.startsWith(top + u'/');
+        });
+    };
+    QStringList media;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
+        if (volume.isValid() && volume.isReady() && isMedia(volume.rootPath()))
+            media.append(volume.rootPath());
+    }
+    media.sort();
+    for (const QString &root : std::as_const(media))
+        add(root);
+    return drives;
+}
+
+Result<QDateTime> QtFileService::lastModified(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        const int error = errno;
+        return Result<QDateTime>::failure(
+            QStringLiteral("The modification time of the file \"%1\" cannot be read: %2.")
+                .arg(shown(path), fileReason(error)));
+    }
+#if defined(Q_OS_MACOS)
+    const auto nanoseconds = info.st_mtimespec.tv_nsec;
+#else
+    const auto nanoseconds = info.st_mtim.tv_nsec;
+#endif
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtime) * 1000 + nanoseconds / 1000000);
+}
+
+Result<QString> QtFileService::currentName(const QString &folder, const QString &name)
+{
+    const QString path = joinPath(folder, name);
+    const auto failure = [&path](const QString &reason) {
+        return Result<QString>::failure(
+            QStringLiteral("The file \"%1\" cannot be found: %2.").arg(shown(path), reason));
+    };
+    if (!isPlainName(name))
+        return failure(QStringLiteral("the name is not that of a file in the folder"));
+
+    FileDescriptor fd = openFolder(folder);
+    if (!fd.isOpen()) {
+        const int error = errno;
+        return failure(error == ENOENT || error == ENOTDIR
+                           ? QStringLiteral("its folder was deleted or renamed by another program")
+                           : commonReason(error));
+    }
+
+    struct stat file;
+    if (::fstatat(fd.get(), QFile::encodeName(name).constData(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int error = errno;
+        return failure(fileReason(error));
+    }
+
+    // On a file system that ignores letter case the name asked for may differ from the stored
+    // one. Only where another spelling reaches the same file is the folder read to find it.
+    QString otherCase = name.toUpper();
+    if (otherCase == name)
+        otherCase = name.toLower();
+    if (otherCase == name || !isSameFile(fd.get(), QFile::encodeName(name).constData(),
+                                         QFile::encodeName(otherCase).constData()))
+        return name;
+
+    const int folderFd = fd.get();
+    QStringList stored;
+    const int error = scanFolder(std::move(fd), stored, [&](const QString &entry, mode_t) {
+        struct stat candidate;
+        return stored.isEmpty() && sameIgnoringCase(entry, name) &&
+               ::fstatat(folderFd, QFile::encodeName(entry).constData(), &candidate,
+                         AT_SYMLINK_NOFOLLOW) == 0 &&
+               candidate.st_dev == file.st_dev && candidate.st_ino == file.st_ino;
+    });
+    if (error != 0 || stored.isEmpty())
+        return name;
+    return stored.first();
+}
+
+Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
+{
+    const QString path = joinPath(folder, name);
+    const auto refuse = [&](const QString &reason) {
+        return Status::failure(renameFailure(path, newName, reason));
+    };
+
+    if (const QString reason = CheckNewName(newName); !reason.isEmpty())
+        return refuse(reason);
+    if (!isPlainName(name))
+        return refuse(QStringLiteral("the name is not that of a file in the folder"));
+
+    const FileDescriptor dir = openFolder(folder);
+    if (!dir.isOpen()) {
+        const int error = errno;
+        return refuse(
+            error == ENOENT || error == ENOTDIR
+                ? QStringLiteral("its folder was deleted or renamed by another program")
+                : QStringLiteral("its folder cannot be opened: %1").arg(commonReason(error)));
+    }
+
+    const QByteArray from = QFile::encodeName(name);
+    const QByteArray to = QFile::encodeName(newName);
+    if (name == newName) {
+        struct stat info;
+        if (::fstatat(dir.get(), from.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int error = errno;
+            return refuse(fileReason(error));
+        }
+        return {};
+    }
+
+    Outcome outcome{renameNoReplace(dir.get(), from.constData(), to.constData()), {}};
+    if (outcome.error == EEXIST && sameIgnoringCase(name, newName) &&
+        isSameFile(dir.get(), from.constData(), to.constData()))
+        outcome = renameThroughTemporary(dir.get(), from, to);
+
+    if (!outcome.strandedAs.isEmpty())
+        return refuse(
+            QStringLiteral("%1, and the file was left under the name \"%2\"")
+                .arg(renameReason(outcome.error, newName), QFile::decodeName(outcome.strandedAs)));
+    if (outcome.error != 0)
+        return refuse(renameReason(outcome.error, newName));
+
+    // Make the new name durable. The rename has taken place whatever this answers, so a failure
+    // here is not reported as a failed rename.
+    ::fsync(dir.get());
+    return {};
+}
+
+#else // Q_OS_WIN
+
+namespace {
+
+QString windowsReason(DWORD error, const QString &newName)
+{
+    switch (error) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return alreadyExists(newName);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return goneElsewhere();
+    case ERROR_ACCESS_DENIED:
+        return QStringLiteral("permission denied");
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return QStringLiteral("another program is using it");
+    case ERROR_WRITE_PROTECT:
+        return QStringLiteral("the folder is read-only");
+    case ERROR_FILENAME_EXCED_RANGE:
+        return QStringLiteral("the name is too long");
+    case ERROR_INVALID_NAME:
+        return QStringLiteral("the file system does not accept the name");
+    case ERROR_NOT_READY:
+        return QStringLiteral("the drive is not ready");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return QStringLiteral("the disk is full");
+    default:
+        return plainReason(qt_error_string(int(error)));
+    }
+}
+
+const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
+Result<QStringList> listEntries(const QString &folder, QDir::Filters filters)
+{
+    const QFileInfo info(folder);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("it does not exist");
+    else if (!info.isDir())
+        reason = QStringLiteral("it is not a folder");
+    else if (!info.isReadable())
+        reason = QStringLiteral("permission denied");
+    if (!reason.isEmpty())
+        return Result<QStringList>::failure(
+            QStringLiteral("The folder \"%1\" cannot be read: %2.").arg(shown(folder), reason));
+
+    QStringList names;
+    QDirIterator entries(folder, filters | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        names.append(entries.fileName());
+    }
+    return names;
+}
+
+} // namespace
+
+Result<QStringList> QtFileService::listFiles(const QString &folder)
+{
+    return listEntries(folder, QDir::Files);
+}
+
+Result<QStringList> QtFileService::listFolders(const QString &folder)
+{
+    return listEntries(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+Result<QStringList> QtFileService::listDrives()
+{
+    QStringList drives;
+    const QFileInfoList roots = QDir::drives();
+    for (const QFileInfo &root : roots)
+        drives.append(root.absolutePath());
+    return drives;
+}
+
+Result<QDateTime> QtFileService::lastModified(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Result<QDateTime>::failure(
+            QStringLiteral("The modification time of the file \"%1\" cannot be read: %2.")
+                .arg(shown(path), goneElsewhere()));
+    return info.lastModified();
+}
+
+Result<QString> QtFileService::currentName(const QString &folder, const QString &name)
+{
+    const QString path = joinPath(folder, name);
+    if (!isPlainName(name) || !QFileInfo::exists(path))
+        return Result<QString>::failure(QStringLiteral("The file \"%1\" cannot be found: %2.")
+                                            .arg(shown(path), goneElsewhere()));
+    // The canonical path carries the letter case as stored.
+    const QString stored = QFileInfo(QFileInfo(path).canonicalFilePath()).fileName();
+    return stored.isEmpty() ? name : stored;
+}
+
+Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
+{
+    const QString path = joinPath(folder, name);
+    if (const QString reason = CheckNewName(newName); !reason.isEmpty())
+        return Status::failure(renameFailure(path, newName, reason));
+    if (!isPlainName(name))
+        return Status::failure(renameFailure(
+            path, newName, QStringLiteral("the name is not that of a file in the folder")));
+    if (name == newName) {
+        if (!QFileInfo::exists(path))
+            return Status::failure(renameFailure(path, newName, goneElsewhere()));
+        return {};
+    }
+
+    // Without MOVEFILE_REPLACE_EXISTING the call refuses an existing target, and without
+    // MOVEFILE_COPY_ALLOWED it never copies. A change of letter case alone is a plain rename here.
+    const QString from = QDir::toNativeSeparators(path);
+    const QString to = QDir::toNativeSeparators(joinPath(folder, newName));
+    if (!::MoveFileExW(wide(from), wide(to), 0))
+        return Status::failure(
+            renameFailure(path, newName, windowsReason(::GetLastError(), newName)));
+    return {};
+}
+
+#endif

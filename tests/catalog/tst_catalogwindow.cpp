@@ -1,0 +1,470 @@
+// The catalog window: its controls, start-up with and without a remembered folder, the folder
+// chain and the known lists.
+
+#include "catalogfixture.h"
+
+#include "combobox.h"
+#include "datepicker.h"
+#include "drivelist.h"
+#include "folderlist.h"
+#include "imagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+class tst_CatalogWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void controlsAreWhereTheWindowPutsThem_data();
+    void controlsAreWhereTheWindowPutsThem();
+    void startsWithItsDesignTexts();
+    void tabOrder();
+
+    void firstStartListsTheCurrentFolder();
+    void startWithRememberedFolder();
+    void startWithRememberedFolderThatIsGone();
+    void failingSettingsReadIsReported();
+
+    void browseShowsTheListsAtTheCurrentFolder();
+    void openingAFolderInDir1ListsAndRemembersIt();
+    void openingTheShownFolderAgainChangesNothing();
+    void folderThatCannotBeReadIsReportedAndNothingMoves();
+    void pickingADriveMovesTheChain();
+    void driveNotReadyIsTriedTwiceWithoutAMessage();
+    void dir1LosingFocusHidesItButNotTheDrives();
+    void failingSettingsWriteStopsBeforeTheLists();
+
+    void knownLists_data();
+    void knownLists();
+
+private:
+    QString makeFolder(const QString &relative, const QStringList &pictures);
+    void openFolderInDir1(tarvik &window, const QString &entry);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<CatalogFixture> m_fixture;
+    QString m_startFolder;
+};
+
+void tst_CatalogWindow::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(makeFolder(u"start"_s, {u"here.jpg"_s, u"There.GIF"_s})));
+    m_fixture = std::make_unique<CatalogFixture>();
+}
+
+void tst_CatalogWindow::cleanup()
+{
+    m_fixture.reset();
+    QDir::setCurrent(m_startFolder);
+    m_root.reset();
+}
+
+QString tst_CatalogWindow::makeFolder(const QString &relative, const QStringList &pictures)
+{
+    const QString folder = m_root->filePath(relative);
+    if (!QDir().mkpath(folder))
+        return {};
+    for (const QString &name : pictures) {
+        if (!writePicture(QDir(folder).filePath(name)))
+            return {};
+    }
+    return QDir(folder).canonicalPath();
+}
+
+void tst_CatalogWindow::openFolderInDir1(tarvik &window, const QString &entry)
+{
+    QListWidgetItem *item = nullptr;
+    for (int i = 0; i < window.Dir1->count(); ++i) {
+        if (window.Dir1->item(i)->text().trimmed() == entry)
+            item = window.Dir1->item(i);
+    }
+    QVERIFY2(item, qPrintable(u"no folder entry "_s + entry));
+    window.Dir1->scrollToItem(item);
+    QTest::mouseDClick(window.Dir1->viewport(), Qt::LeftButton, {},
+                       window.Dir1->visualItemRect(item).center());
+}
+
+void tst_CatalogWindow::controlsAreWhereTheWindowPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("bold");
+
+    const struct
+    {
+        const char16_t *name;
+        QRect geometry;
+        bool bold;
+    } controls[] = {
+        {u"directory", {32, 24, 417, 25}, false},
+        {u"browse", {456, 24, 57, 25}, false},
+        {u"Drive1", {0, 32, 217, 21}, false},
+        {u"Dir1", {0, 56, 217, 171}, false},
+        {u"File1", {216, 56, 305, 214}, false},
+        {u"Image1", {8, 56, 201, 201}, false},
+        {u"Label6", {24, 256, 185, 17}, true},
+        {u"lblsize", {0, 272, 209, 17}, false},
+        {u"N", {16, 296, 65, 17}, true},
+        {u"filename", {80, 296, 249, 19}, true},
+        {u"Label7", {368, 296, 65, 17}, true},
+        {u"filetype", {432, 296, 89, 19}, false},
+        {u"Label2", {40, 320, 41, 17}, true},
+        {u"dtpick", {80, 320, 89, 17}, false},
+        {u"Label3", {192, 320, 57, 17}, true},
+        {u"piclocation", {256, 320, 249, 21}, false},
+        {u"Label4", {0, 344, 65, 17}, true},
+        {u"picdescription", {72, 344, 449, 19}, false},
+        {u"Label5", {8, 368, 169, 17}, true},
+        {u"Label1", {344, 368, 145, 17}, true},
+        {u"sublist", {0, 384, 185, 160}, false},
+        {u"subjects", {336, 384, 185, 160}, false},
+        {u"addcommand", {224, 368, 73, 25}, false},
+        {u"removecommand", {224, 400, 73, 25}, false},
+        {u"newsub", {224, 432, 73, 25}, false},
+        {u"newsubj", {208, 464, 105, 19}, false},
+        {u"update", {208, 496, 105, 25}, true},
+        {u"Label8", {232, 528, 73, 17}, true},
+    };
+    for (const auto &control : controls) {
+        const QString name = QString::fromUtf16(control.name);
+        QTest::newRow(qPrintable(name)) << name << control.geometry << control.bold;
+    }
+}
+
+void tst_CatalogWindow::controlsAreWhereTheWindowPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, bold);
+
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.size(), QSize(521, 550));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    auto *control = window.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &window);
+    QCOMPARE(control->geometry(), geometry);
+    if (name != u"Image1") {
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->font().pointSizeF(), name == u"Label8" ? 9.75 : 8.25);
+    }
+}
+
+void tst_CatalogWindow::startsWithItsDesignTexts()
+{
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.windowTitle(), u"Tarvik tool"_s);
+    QCOMPARE(window.changed, false);
+    QCOMPARE(window.separator, u";"_s);
+    QCOMPARE(window.browse->text(), u"browse..."_s);
+    QCOMPARE(window.Label6->text(), u"Click on image to zoom view"_s);
+    QCOMPARE(window.lblsize->text(), u"picture size"_s);
+    QCOMPARE(window.N->text(), u"File Name"_s);
+    QCOMPARE(window.filename->text(), u"Text1"_s);
+    QCOMPARE(window.Label7->text(), u"File type"_s);
+    QCOMPARE(window.Label2->text(), u"date"_s);
+    QCOMPARE(window.dtpick->date(), QDate(2001, 4, 7));
+    QCOMPARE(window.dtpick->displayFormat(), u"yyyy-MM-dd"_s);
+    QCOMPARE(window.Label3->text(), u"Location"_s);
+    QCOMPARE(window.Label4->text(), u"Description"_s);
+    QCOMPARE(window.Label5->text(), u"Available Subjects"_s);
+    QCOMPARE(window.Label1->text(), u"Picture Subjects"_s);
+    QCOMPARE(window.addcommand->text(), u"Add >>"_s);
+    QCOMPARE(window.removecommand->text(), u"<<Remove"_s);
+    QCOMPARE(window.newsub->text(), u" Add New"_s);
+    QCOMPARE(window.update->text(), u"Save Changes"_s);
+    QCOMPARE(window.Label8->text(), u"About?"_s);
+    QCOMPARE(window.File1->Pattern(), u"*.jpg;*.gif;*.bmp;*.tif"_s);
+    QVERIFY(window.Drive1->isHidden());
+    QVERIFY(window.Dir1->isHidden());
+    for (QLineEdit *disabled : {window.directory, window.filename, window.filetype})
+        QVERIFY(!disabled->isEnabled());
+    // The known lists were built from the current folder: the last file's extension is shown.
+    QCOMPARE(window.filetype->text(), u".GIF"_s);
+    QCOMPARE(window.piclocation->Text(), QString());
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_CatalogWindow::tabOrder()
+{
+    tarvik &window = m_fixture->open();
+    const QStringList expected{u"File1"_s,          u"dtpick"_s,     u"piclocation"_s,
+                               u"picdescription"_s, u"newsubj"_s,    u"update"_s,
+                               u"browse"_s,         u"addcommand"_s, u"removecommand"_s,
+                               u"newsub"_s,         u"sublist"_s,    u"subjects"_s};
+    window.File1->setFocus();
+    QTRY_VERIFY(window.File1->hasFocus());
+    QStringList visited{window.focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        // The date box and the location box focus an inner editor of theirs.
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        visited.append(focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void tst_CatalogWindow::firstStartListsTheCurrentFolder()
+{
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.directory->text(), QString());
+    QCOMPARE(window.File1->Path(), QDir::currentPath());
+    QCOMPARE(listed(*window.File1), (QStringList{u"here.jpg"_s, u"There.GIF"_s}));
+    QCOMPARE(m_fixture->remembered(), u"<absent>"_s);
+    QCOMPARE(window.Dir1->Path(), QDir::currentPath());
+}
+
+void tst_CatalogWindow::startWithRememberedFolder()
+{
+    const QString photos = makeFolder(u"photos"_s, {u"Anna;2001-5-4;Rome;Trip;family;sea.jpg"_s,
+                                                    u"IMG_0002.JPG"_s, u"notes.txt"_s});
+    // Stored in another form than the file list gives back.
+    m_fixture->remember(photos + u"/../photos/"_s);
+
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.directory->text(), photos + u"/../photos/"_s);
+    QCOMPARE(window.File1->Path(), photos);
+    QCOMPARE(listed(*window.File1),
+             (QStringList{u"Anna;2001-5-4;Rome;Trip;family;sea.jpg"_s, u"IMG_0002.JPG"_s}));
+    QCOMPARE(m_fixture->remembered(), photos);
+    QCOMPARE(window.piclocation->count(), 1);
+    QCOMPARE(window.sublist->count(), 2);
+    // The browse lists stay at the process's current folder.
+    QCOMPARE(window.Dir1->Path(), QDir::currentPath());
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_CatalogWindow::startWithRememberedFolderThatIsGone()
+{
+    const QString gone = m_root->filePath(u"gone"_s);
+    m_fixture->remember(gone);
+
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.directory->text(), gone);
+    QCOMPARE(window.File1->Path(), QDir::currentPath());
+    QCOMPARE(m_fixture->remembered(), gone);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QVERIFY2(m_fixture->reporter.messages.first().contains(gone),
+             qPrintable(m_fixture->reporter.messages.first()));
+}
+
+void tst_CatalogWindow::failingSettingsReadIsReported()
+{
+    // A settings file that cannot be read: a folder where the file should be.
+    QVERIFY(QDir(m_fixture->settingsFolder.path()).mkdir(tarvik::settingsApplication + u".conf"_s));
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.directory->text(), QString());
+    QCOMPARE(listed(*window.File1), (QStringList{u"here.jpg"_s, u"There.GIF"_s}));
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+}
+
+void tst_CatalogWindow::browseShowsTheListsAtTheCurrentFolder()
+{
+    const QString photos = makeFolder(u"photos"_s, {u"a.jpg"_s});
+    m_fixture->remember(photos);
+    tarvik &window = m_fixture->open();
+
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    QVERIFY(window.Dir1->isVisible());
+    QVERIFY(window.Drive1->isVisible());
+    QCOMPARE(window.Dir1->Path(), QDir::currentPath());
+    QCOMPARE(window.File1->Path(), photos);
+}
+
+void tst_CatalogWindow::openingAFolderInDir1ListsAndRemembersIt()
+{
+    const QString inner = makeFolder(u"start/inner"_s, {u"x;2001-1-1;Oslo;d;snow.bmp"_s,
+                                                        u"y;2001-1-1;Bergen;d;rain;snow.tif"_s});
+    tarvik &window = m_fixture->open();
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+
+    openFolderInDir1(window, u"inner"_s);
+    QCOMPARE(window.Dir1->Path(), inner);
+    QCOMPARE(window.directory->text(), inner);
+    QCOMPARE(window.File1->Path(), inner);
+    QCOMPARE(listed(*window.File1), (QStringList{u"x;2001-1-1;Oslo;d;snow.bmp"_s,
+                                                 u"y;2001-1-1;Bergen;d;rain;snow.tif"_s}));
+    QCOMPARE(m_fixture->remembered(), inner);
+    QCOMPARE(window.piclocation->count(), 2);
+    QCOMPARE(window.piclocation->itemText(0), u"Oslo"_s);
+    QCOMPARE(window.sublist->count(), 2);
+    QCOMPARE(window.filetype->text(), u".tif"_s);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_CatalogWindow::openingTheShownFolderAgainChangesNothing()
+{
+    const QString inner = makeFolder(u"start/inner"_s, {u"a.jpg"_s});
+    m_fixture->remember(inner);
+    tarvik &window = m_fixture->open();
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    openFolderInDir1(window, u"inner"_s);
+    QCOMPARE(window.directory->text(), inner);
+
+    // Going up and down again leaves the same text in the folder box only when it matches.
+    const int listingsBefore = m_fixture->files.calls.value(SwitchableFileService::ListFiles);
+    QVERIFY(window.Dir1->setPath(inner));
+    QCOMPARE(m_fixture->files.calls.value(SwitchableFileService::ListFiles), listingsBefore);
+}
+
+void tst_CatalogWindow::folderThatCannotBeReadIsReportedAndNothingMoves()
+{
+    const QString inner = makeFolder(u"start/inner"_s, {u"a.jpg"_s});
+    tarvik &window = m_fixture->open();
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    const QString before = window.File1->Path();
+
+    m_fixture->files.failing.insert(SwitchableFileService::ListFiles);
+    openFolderInDir1(window, u"inner"_s);
+    QCOMPARE(window.directory->text(), inner);
+    QCOMPARE(window.File1->Path(), before);
+    QCOMPARE(listed(*window.File1), (QStringList{u"here.jpg"_s, u"There.GIF"_s}));
+    QCOMPARE(m_fixture->remembered(), u"<absent>"_s);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QVERIFY(m_fixture->reporter.messages.first().contains(inner));
+}
+
+void tst_CatalogWindow::pickingADriveMovesTheChain()
+{
+    const QString volume = makeFolder(u"volume"_s, {u"v.jpg"_s});
+    m_fixture->files.drives = QStringList{QDir::currentPath(), volume};
+    tarvik &window = m_fixture->open();
+    QCOMPARE(window.Drive1->ListCount(), 2);
+    QCOMPARE(window.Drive1->ListIndex(), 0);
+
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    window.Drive1->setFocus();
+    QTest::keyClick(window.Drive1, Qt::Key_Down);
+    QCOMPARE(window.Drive1->ListIndex(), 1);
+    QCOMPARE(window.Dir1->Path(), volume);
+    QCOMPARE(window.directory->text(), volume);
+    QCOMPARE(listed(*window.File1), QStringList{u"v.jpg"_s});
+    QCOMPARE(m_fixture->remembered(), volume);
+}
+
+void tst_CatalogWindow::driveNotReadyIsTriedTwiceWithoutAMessage()
+{
+    const QString notReady = m_root->filePath(u"not-mounted"_s);
+    m_fixture->files.drives = QStringList{QDir::currentPath(), notReady};
+    tarvik &window = m_fixture->open();
+    const QString before = window.Dir1->Path();
+    const int attemptsBefore = m_fixture->files.calls.value(SwitchableFileService::ListFolders);
+
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    window.Drive1->setFocus();
+    QTest::keyClick(window.Drive1, Qt::Key_Down);
+    QCOMPARE(window.Drive1->ListIndex(), 1);
+    QCOMPARE(window.Dir1->Path(), before);
+    QCOMPARE(window.directory->text(), QString());
+    QCOMPARE(window.File1->Path(), QDir::currentPath());
+    QCOMPARE(m_fixture->remembered(), u"<absent>"_s);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+    // A folder that does not exist may be refused before any listing is asked for; at most two
+    // attempts reach the file service.
+    QVERIFY(m_fixture->files.calls.value(SwitchableFileService::ListFolders) - attemptsBefore <= 2);
+}
+
+void tst_CatalogWindow::dir1LosingFocusHidesItButNotTheDrives()
+{
+    const QString volume = makeFolder(u"volume"_s, {u"v.jpg"_s});
+    m_fixture->files.drives = QStringList{QDir::currentPath(), volume};
+    tarvik &window = m_fixture->open();
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    window.Dir1->setFocus();
+    QTRY_VERIFY(window.Dir1->hasFocus());
+
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTRY_VERIFY(window.Dir1->isHidden());
+    QVERIFY(window.Drive1->isVisible());
+
+    // A drive picked now still moves the hidden folder list and everything after it.
+    window.Drive1->setFocus();
+    QTest::keyClick(window.Drive1, Qt::Key_Down);
+    QVERIFY(window.Dir1->isHidden());
+    QCOMPARE(window.Dir1->Path(), volume);
+    QCOMPARE(window.File1->Path(), volume);
+    QCOMPARE(m_fixture->remembered(), volume);
+}
+
+void tst_CatalogWindow::failingSettingsWriteStopsBeforeTheLists()
+{
+    const QString inner = makeFolder(u"start/inner"_s, {u"x;2001-1-1;Oslo;d;snow.bmp"_s});
+    // A settings file that cannot be written.
+    QFile::setPermissions(m_fixture->settingsFolder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(m_fixture->settingsFolder.filePath(u"probe"_s));
+    if (probe.open(QIODevice::WriteOnly))
+        QSKIP("this user can write into a read-only folder");
+
+    tarvik &window = m_fixture->open();
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    openFolderInDir1(window, u"inner"_s);
+    QCOMPARE(window.File1->Path(), inner);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    // The lists still hold the start folder's values.
+    QCOMPARE(window.piclocation->count(), 0);
+    QFile::setPermissions(m_fixture->settingsFolder.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void tst_CatalogWindow::knownLists_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("locations");
+    QTest::addColumn<QStringList>("subjects");
+    QTest::addColumn<QString>("filetype");
+
+    QTest::newRow("empty folder keeps the extension box")
+        << QStringList() << QStringList() << QStringList() << u".GIF"_s;
+    QTest::newRow("letter case, trailing separator")
+        << QStringList{u"Anna;2001-05-04;Rome;Trip;family;sea.jpg"_s,
+                       u"Ben;2001-05-05;rome;;family;.gif"_s}
+        << QStringList{u"Rome"_s, u"rome"_s} << QStringList{u"family"_s, u"sea"_s, QString()}
+        << u".gif"_s;
+    QTest::newRow("plain names contribute nothing")
+        << QStringList{u"holiday.jpg"_s, u"IMG_0001.JPG"_s} << QStringList() << QStringList()
+        << u".JPG"_s;
+    QTest::newRow("unicode") << QStringList{u"Café;2001-1-1;Zürich;x;夜;🌙.bmp"_s}
+                             << QStringList{u"Zürich"_s} << QStringList{u"夜"_s, u"🌙"_s}
+                             << u".bmp"_s;
+}
+
+void tst_CatalogWindow::knownLists()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, locations);
+    QFETCH(QStringList, subjects);
+    QFETCH(QString, filetype);
+
+    const QString folder = makeFolder(u"start/listed"_s, names);
+    tarvik &window = m_fixture->open();
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    openFolderInDir1(window, u"listed"_s);
+    QCOMPARE(window.File1->Path(), folder);
+
+    QStringList shownLocations;
+    for (int i = 0; i < window.piclocation->count(); ++i)
+        shownLocations.append(window.piclocation->itemText(i));
+    QStringList shownSubjects;
+    for (int i = 0; i < window.sublist->count(); ++i)
+        shownSubjects.append(window.sublist->item(i)->text());
+    QCOMPARE(shownLocations, locations);
+    QCOMPARE(shownSubjects, subjects);
+    QCOMPARE(window.filetype->text(), filetype);
+    // Rebuilding the lists leaves the location box empty.
+    QCOMPARE(window.piclocation->Text(), QString());
+}
+
+QTEST_MAIN(tst_CatalogWindow)
+#include "tst_catalogwindow.moc"

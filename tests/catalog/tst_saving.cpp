@@ -1,0 +1,425 @@
+// Saving: the selected picture is renamed to the name composed from the fields and the next
+// picture is loaded. Every check reads the names on disk afterwards.
+
+#include "catalogfixture.h"
+
+#include "combobox.h"
+#include "datepicker.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <unistd.h>
+
+class tst_Saving : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void nothingHappensWithoutASelectionOrAChange();
+    void unchangedPictureIsSavedWithItsFileDate();
+    void editedRecordIsWritten();
+    void separatorsInLocationDescriptionAndSubjects();
+    void nameUnchangedMeansNoRenameButTheListMovesOn();
+    void caseOnlyRename();
+    void movesByPosition_data();
+    void movesByPosition();
+    void extensionAloneKeepsItsOwnExtension();
+    void enterSavesAndKeepsTheSubjectBeingTyped();
+    void clickOnSaveKeepsTheSubjectBeingTyped();
+    void enterOnAFocusedButtonPressesThatButton();
+
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+    void failedSaveKeepsThePlaceholderAndCanBeRetried();
+    void readOnlyFolder();
+    void failingHostStepsStopTheSave_data();
+    void failingHostStepsStopTheSave();
+
+    void catalogueTenPicturesWithTheKeyboard();
+
+private:
+    QString folder() const { return m_folder->path(); }
+    tarvik &openWith(const QStringList &names);
+    void select(tarvik &window, const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<CatalogFixture> m_fixture;
+    const QDateTime m_fileTime{QDate(2004, 5, 6), QTime(9, 15)};
+};
+
+void tst_Saving::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_fixture = std::make_unique<CatalogFixture>();
+}
+
+void tst_Saving::cleanup()
+{
+    m_fixture.reset();
+    if (m_folder)
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_folder.reset();
+}
+
+tarvik &tst_Saving::openWith(const QStringList &names)
+{
+    if (!writePictures(folder(), names, m_fileTime))
+        qWarning("could not write the pictures");
+    m_fixture->remember(folder());
+    return m_fixture->open();
+}
+
+void tst_Saving::select(tarvik &window, const QString &name)
+{
+    QVERIFY2(clickFile(*window.File1, name), qPrintable(name));
+}
+
+void tst_Saving::nothingHappensWithoutASelectionOrAChange()
+{
+    tarvik &window = openWith({u"IMG_0042.JPG"_s});
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0042.JPG"_s});
+
+    select(window, u"IMG_0042.JPG"_s);
+    window.changed = false;
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0042.JPG"_s});
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_Saving::unchangedPictureIsSavedWithItsFileDate()
+{
+    tarvik &window = openWith({u"IMG_0042.JPG"_s});
+    select(window, u"IMG_0042.JPG"_s);
+    QCOMPARE(window.piclocation->Text(), u"<select below>"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0042;2004-5-6;;.JPG"_s});
+    // The only entry is selected again and loaded.
+    QCOMPARE(window.File1->ListIndex(), 0);
+    QCOMPARE(window.filename->text(), u"IMG_0042"_s);
+    QCOMPARE(window.changed, true);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_Saving::editedRecordIsWritten()
+{
+    tarvik &window = openWith({u"IMG_0001.jpg"_s, u"x;2001-1-1;Bay;d;boats;sea.jpg"_s});
+    select(window, u"IMG_0001.jpg"_s);
+
+    window.dtpick->setDate(QDate(2003, 7, 4));
+    window.piclocation->setFocus();
+    window.piclocation->lineEdit()->selectAll();
+    QTest::keyClicks(window.piclocation->lineEdit(), u"Bay"_s);
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, u"Boats coming in"_s);
+    clickRow(*window.sublist, 0);
+    QTest::mouseClick(window.addcommand, Qt::LeftButton);
+    clickRow(*window.sublist, 1);
+    QTest::mouseClick(window.addcommand, Qt::LeftButton);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+
+    QCOMPARE(namesIn(folder()),
+             (QStringList{u"IMG_0001;2003-7-4;Bay;Boats coming in;boats;sea.jpg"_s,
+                          u"x;2001-1-1;Bay;d;boats;sea.jpg"_s}));
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_Saving::separatorsInLocationDescriptionAndSubjects()
+{
+    tarvik &window = openWith({u"Pier;2010-01-09;;.BMP"_s});
+    select(window, u"Pier;2010-01-09;;.BMP"_s);
+    window.piclocation->setFocus();
+    window.piclocation->lineEdit()->selectAll();
+    QTest::keyClicks(window.piclocation->lineEdit(), u"North;east"_s);
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, u"one;two"_s);
+    QTest::mouseClick(window.newsubj, Qt::LeftButton);
+    QTest::keyClicks(window.newsubj, u"x;y"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+
+    const QString saved = u"Pier;2010-1-9;North east;one two;x;y.BMP"_s;
+    QCOMPARE(namesIn(folder()), QStringList{saved});
+    // Read back, the subject with a separator is two subjects.
+    QCOMPARE(itemTexts(*window.subjects), (QStringList{u"x"_s, u"y"_s}));
+    QCOMPARE(window.piclocation->Text(), u"North east"_s);
+}
+
+void tst_Saving::nameUnchangedMeansNoRenameButTheListMovesOn()
+{
+    const QString a = u"a;2001-1-1;l;d.jpg"_s;
+    const QString b = u"b;2001-1-1;l;d.jpg"_s;
+    tarvik &window = openWith({a, b});
+    select(window, a);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), (QStringList{a, b}));
+    QCOMPARE(m_fixture->files.calls.value(SwitchableFileService::Rename), 0);
+    QCOMPARE(window.File1->ListIndex(), 1);
+    QCOMPARE(window.filename->text(), u"b"_s);
+}
+
+void tst_Saving::caseOnlyRename()
+{
+    tarvik &window = openWith({u"Cat;2001-3-7;;.bmp"_s});
+    select(window, u"Cat;2001-3-7;;.bmp"_s);
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, u"x"_s);
+    QTest::keyClick(window.picdescription, Qt::Key_Backspace);
+    // The same record, but the extension box says otherwise: the file's own extension wins, so
+    // the name stays; a title can only change by code, so change the case through the subjects.
+    QTest::mouseClick(window.newsubj, Qt::LeftButton);
+    QTest::keyClicks(window.newsubj, u"Tom"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"Cat;2001-3-7;;;Tom.bmp"_s});
+
+    select(window, u"Cat;2001-3-7;;;Tom.bmp"_s);
+    clickRow(*window.subjects, 0);
+    QTest::mouseClick(window.removecommand, Qt::LeftButton);
+    QTest::mouseClick(window.newsubj, Qt::LeftButton);
+    QTest::keyClicks(window.newsubj, u"tom"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"Cat;2001-3-7;;;tom.bmp"_s});
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_Saving::movesByPosition_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("namesAfter");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("middle entry, still second")
+        << u"b.jpg"_s << QString() << QStringList{u"a.jpg"_s, u"b;2004-5-6;;.jpg"_s, u"c.jpg"_s}
+        << 2;
+    QTest::newRow("last entry wraps to the first")
+        << u"c.jpg"_s << QString() << QStringList{u"a.jpg"_s, u"b.jpg"_s, u"c;2004-5-6;;.jpg"_s}
+        << 0;
+    QTest::newRow("saved entry sorts last and is selected again")
+        << u"b.jpg"_s << u"zz"_s << QStringList{u"a.jpg"_s, u"b;2004-5-6;;zz.jpg"_s, u"c.jpg"_s}
+        << 2;
+}
+
+void tst_Saving::movesByPosition()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, description);
+    QFETCH(QStringList, namesAfter);
+    QFETCH(int, selectedAfter);
+
+    tarvik &window = openWith({u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    select(window, saved);
+    if (!description.isEmpty()) {
+        QTest::mouseClick(window.picdescription, Qt::LeftButton);
+        QTest::keyClicks(window.picdescription, description);
+    }
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), namesAfter);
+    QCOMPARE(window.File1->ListIndex(), selectedAfter);
+    QCOMPARE(window.filename->text(),
+             window.File1->List(selectedAfter).section(u';', 0, 0).section(u'.', 0, 0));
+}
+
+void tst_Saving::extensionAloneKeepsItsOwnExtension()
+{
+    tarvik &window = openWith({u".jpg"_s, u"b;2001-1-1;;.gif"_s});
+    // A name of an extension alone is hidden on Unix; the list shows it where it is not.
+    window.File1->setHidden(true);
+    // The extension box shows the other file's extension after this.
+    select(window, u"b;2001-1-1;;.gif"_s);
+    select(window, u".jpg"_s);
+    QCOMPARE(window.filetype->text(), u".gif"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), (QStringList{u".jpg;2004-5-6;;.jpg"_s, u"b;2001-1-1;;.gif"_s}));
+}
+
+void tst_Saving::enterSavesAndKeepsTheSubjectBeingTyped()
+{
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    QTest::mouseClick(window.newsubj, Qt::LeftButton);
+    QTest::keyClicks(window.newsubj, u"harbour"_s);
+    QTest::keyClick(window.newsubj, Qt::Key_Return);
+    QCOMPARE(namesIn(folder()),
+             (QStringList{u"IMG_0001;2004-5-6;;;harbour.JPG"_s, u"IMG_0002.JPG"_s}));
+    QCOMPARE(window.filename->text(), u"IMG_0002"_s);
+}
+
+void tst_Saving::clickOnSaveKeepsTheSubjectBeingTyped()
+{
+    tarvik &window = openWith({u"IMG_0001.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    QTest::mouseClick(window.newsubj, Qt::LeftButton);
+    QTest::keyClicks(window.newsubj, u"harbour"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001;2004-5-6;;;harbour.JPG"_s});
+}
+
+void tst_Saving::enterOnAFocusedButtonPressesThatButton()
+{
+    tarvik &window = openWith({u"IMG_0001.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    window.newsub->setFocus();
+    QTRY_VERIFY(window.newsub->hasFocus());
+    QTest::keyClick(window.newsub, Qt::Key_Return);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001.JPG"_s});
+}
+
+void tst_Saving::failedSaveChangesNothing_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a file of that name exists") << u"taken"_s << u"already exists"_s;
+    QTest::newRow("path separator") << u"a/b"_s << u"/"_s;
+    QTest::newRow("going up a folder") << u"../x"_s << u"/"_s;
+    QTest::newRow("a character Windows refuses") << u"why?"_s << u"?"_s;
+    QTest::newRow("too long") << QString(300, u'x') << u"long"_s;
+}
+
+void tst_Saving::failedSaveChangesNothing()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, reason);
+
+    const QString taken = u"IMG_0001;2004-5-6;;taken;kept.JPG"_s;
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, taken});
+    QFile takenFile(QDir(folder()).filePath(taken));
+    QVERIFY(takenFile.open(QIODevice::ReadOnly));
+    const QByteArray takenBytes = takenFile.readAll();
+    takenFile.close();
+
+    select(window, u"IMG_0001.JPG"_s);
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, description);
+    QTest::mouseClick(window.newsubj, Qt::LeftButton);
+    QTest::keyClicks(window.newsubj, u"kept"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+
+    QCOMPARE(namesIn(folder()), (QStringList{u"IMG_0001.JPG"_s, taken}));
+    QVERIFY(takenFile.open(QIODevice::ReadOnly));
+    QCOMPARE(takenFile.readAll(), takenBytes);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    const QString message = m_fixture->reporter.messages.first();
+    QVERIFY2(message.contains(u"IMG_0001.JPG"_s), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    // The fields stay as the user left them, still to be saved.
+    QCOMPARE(window.picdescription->text(), description);
+    QCOMPARE(itemTexts(*window.subjects), QStringList{u"kept"_s});
+    QCOMPARE(window.changed, true);
+    QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0001.JPG"_s);
+}
+
+void tst_Saving::failedSaveKeepsThePlaceholderAndCanBeRetried()
+{
+    const QString taken = u"IMG_0001;2004-5-6;;.JPG"_s;
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, taken});
+    select(window, u"IMG_0001.JPG"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QCOMPARE(window.piclocation->Text(), u"<select below>"_s);
+
+    // Corrected, the same record saves.
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, u"second"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()),
+             (QStringList{u"IMG_0001;2004-5-6;;.JPG"_s, u"IMG_0001;2004-5-6;;second.JPG"_s}));
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+}
+
+void tst_Saving::readOnlyFolder()
+{
+    if (geteuid() == 0)
+        QSKIP("root renames in a read-only folder; the failing-service cases cover the handler");
+    tarvik &window = openWith({u"IMG_0001.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001.JPG"_s});
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QVERIFY(m_fixture->reporter.messages.first().contains(u"IMG_0001.JPG"_s));
+    QCOMPARE(window.changed, true);
+}
+
+void tst_Saving::failingHostStepsStopTheSave_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("renamed");
+
+    QTest::newRow("file gone") << int(SwitchableFileService::CurrentName) << false;
+    QTest::newRow("rename refused") << int(SwitchableFileService::Rename) << false;
+    QTest::newRow("list not read again") << int(SwitchableFileService::ListFiles) << true;
+}
+
+void tst_Saving::failingHostStepsStopTheSave()
+{
+    QFETCH(int, operation);
+    QFETCH(bool, renamed);
+
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    m_fixture->files.failing.insert(SwitchableFileService::Operation(operation));
+    QTest::mouseClick(window.update, Qt::LeftButton);
+
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QCOMPARE(namesIn(folder()).contains(u"IMG_0001;2004-5-6;;.JPG"_s), renamed);
+    QCOMPARE(window.File1->ListIndex(), 0);
+    // Still to be saved; after a rename, emptying the title marks the record again.
+    QCOMPARE(window.changed, true);
+
+    // The window goes on working once the file service does.
+    m_fixture->files.failing.clear();
+    select(window, window.File1->List(1));
+    QCOMPARE(window.File1->ListIndex(), 1);
+}
+
+void tst_Saving::catalogueTenPicturesWithTheKeyboard()
+{
+    QStringList cameraNames;
+    for (int i = 1; i <= 10; ++i)
+        cameraNames.append(u"IMG_%1.JPG"_s.arg(i, 4, 10, QLatin1Char('0')));
+    tarvik &window = openWith(cameraNames);
+
+    // The file list has the focus when the window opens.
+    QTRY_COMPARE(QApplication::focusWidget(), window.File1);
+    QTest::keyClick(window.File1, Qt::Key_Home);
+    QTest::keyClick(window.File1, Qt::Key_Tab);
+
+    QStringList expected;
+    for (int i = 1; i <= 10; ++i) {
+        const QString title = window.filename->text();
+        QCOMPARE(title, u"IMG_%1"_s.arg(i, 4, 10, QLatin1Char('0')));
+        const QString place = u"Place %1"_s.arg(i % 3);
+        const QString text = u"Picture %1"_s.arg(i);
+        // Date → location → description → new subject, by Tab alone.
+        QTRY_VERIFY(window.dtpick->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), place);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.newsubj);
+        QTest::keyClicks(window.newsubj, u"first"_s);
+        QTest::keyClick(window.newsubj, Qt::Key_Tab);
+        QTest::keyClick(window.update, Qt::Key_Backtab);
+        QTest::keyClicks(window.newsubj, u"second"_s);
+        QTest::keyClick(window.newsubj, Qt::Key_Return);
+
+        expected.append(u"%1;2004-5-6;%2;%3;first;second.JPG"_s.arg(title, place, text));
+    }
+    expected.sort();
+    QStringList onDisk = namesIn(folder());
+    onDisk.sort();
+    QCOMPARE(onDisk, expected);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+QTEST_MAIN(tst_Saving)
+#include "tst_saving.moc"

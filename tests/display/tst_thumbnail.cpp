@@ -1,0 +1,273 @@
+#include "imagebox.h"
+#include "qtpictureloader.h"
+#include "thumbnail.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ImagePlacement)
+
+namespace {
+
+QImage filled(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+ImagePlacement placementOf(const ImageBox &image)
+{
+    return {image.Left(), image.Top(), image.Width(), image.Height()};
+}
+
+} // namespace
+
+class tst_Thumbnail : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fitThumbnail_data();
+    void fitThumbnail();
+    void formatPictureSize_data();
+    void formatPictureSize();
+    void showThumbnail_data();
+    void showThumbnail();
+    void secondPictureReplacesFirst();
+    void failedLoadShowsMessage();
+    void imageBoxClick();
+    void imageBoxUnitsAndNaturalSize();
+
+private:
+    QString writePicture(const QString &name, QSize size, QColor color = Qt::darkGreen);
+
+    QTemporaryDir m_dir;
+    QtPictureLoader m_loader;
+    QWidget *m_window = nullptr;
+    ImageBox *m_image = nullptr;
+    QLabel *m_size = nullptr;
+};
+
+void tst_Thumbnail::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_window = new QWidget;
+    m_window->resize(600, 400);
+    m_image = new ImageBox(1.0, m_window);
+    m_image->setLeft(thumbnailLeft);
+    m_image->setTop(thumbnailTop);
+    m_image->setWidth(thumbnailSide);
+    m_image->setHeight(thumbnailSide);
+    m_size = new QLabel(QStringLiteral("picture size"), m_window);
+    m_window->show();
+}
+
+void tst_Thumbnail::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+QString tst_Thumbnail::writePicture(const QString &name, QSize size, QColor color)
+{
+    const QString path = m_dir.filePath(name);
+    if (!filled(size, color).save(path, "jpeg"))
+        return {};
+    return path;
+}
+
+void tst_Thumbnail::fitThumbnail_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<ImagePlacement>("expected");
+
+    const ImagePlacement wholeBox{8, 56, 201, 201};
+    QTest::newRow("square") << 640 << 640 << wholeBox;
+    QTest::newRow("tiny square") << 1 << 1 << wholeBox;
+    QTest::newRow("4000 x 3000") << 4000 << 3000 << ImagePlacement{8, 81.125f, 201, 150.75f};
+    QTest::newRow("3000 x 4000") << 3000 << 4000 << ImagePlacement{33.125f, 56, 150.75f, 201};
+    QTest::newRow("2 x 1") << 2 << 1 << ImagePlacement{8, 106.25f, 201, 100.5f};
+    QTest::newRow("no width") << 0 << 300 << wholeBox;
+    QTest::newRow("no height") << 300 << 0 << wholeBox;
+    QTest::newRow("no size") << 0 << 0 << wholeBox;
+    // 201 x 3 / 1000 has no exact binary form: the double result is kept in single precision.
+    QTest::newRow("1000 x 3") << 1000 << 3
+                              << ImagePlacement{8, float(56 + (201 - double(float(0.603))) / 2),
+                                                201, float(0.603)};
+}
+
+void tst_Thumbnail::fitThumbnail()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(ImagePlacement, expected);
+
+    const ImagePlacement placement = FitThumbnail(width, height);
+
+    QCOMPARE(placement.Left, expected.Left);
+    QCOMPARE(placement.Top, expected.Top);
+    QCOMPARE(placement.Width, expected.Width);
+    QCOMPARE(placement.Height, expected.Height);
+}
+
+void tst_Thumbnail::formatPictureSize_data()
+{
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<QString>("expected");
+
+    const QString point = QLocale::system().decimalPoint();
+    QTest::newRow("640 x 480") << 640.0f << 480.0f << "640 x 480";
+    QTest::newRow("1024 x 768") << 1024.0f << 768.0f << "1024 x 768";
+    QTest::newRow("no group separator") << 12000.0f << 9000.0f << "12000 x 9000";
+    QTest::newRow("fraction") << 150.75f << 201.0f
+                              << QStringLiteral("150") + point + QStringLiteral("75 x 201");
+    QTest::newRow("seven digits") << float(1.0 / 3) << 2.0f
+                                  << QStringLiteral("0") + point + QStringLiteral("3333333 x 2");
+}
+
+void tst_Thumbnail::formatPictureSize()
+{
+    QFETCH(float, width);
+    QFETCH(float, height);
+    QFETCH(QString, expected);
+
+    QCOMPARE(FormatPictureSize(width, height), expected);
+}
+
+void tst_Thumbnail::showThumbnail_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<ImagePlacement>("expected");
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("landscape") << QSize(640, 480) << "640 x 480"
+                               << ImagePlacement{8, 81.125f, 201, 150.75f}
+                               << QRect(8, 81, 201, 151);
+    QTest::newRow("portrait") << QSize(480, 640) << "480 x 640"
+                              << ImagePlacement{33.125f, 56, 150.75f, 201}
+                              << QRect(33, 56, 151, 201);
+    QTest::newRow("square") << QSize(300, 300) << "300 x 300" << ImagePlacement{8, 56, 201, 201}
+                            << QRect(8, 56, 201, 201);
+    QTest::newRow("smaller than the box")
+        << QSize(40, 20) << "40 x 20" << ImagePlacement{8, 106.25f, 201, 100.5f}
+        << QRect(8, 106, 201, 101);
+}
+
+void tst_Thumbnail::showThumbnail()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(ImagePlacement, expected);
+    QFETCH(QRect, pixels);
+    const QString path = writePicture(QStringLiteral("Title;2003-7-4;Tallinn.jpg"), size);
+    QVERIFY(!path.isEmpty());
+
+    const Status status = ShowThumbnail(m_loader, path, *m_image, *m_size);
+
+    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QCOMPARE(m_size->text(), caption);
+    QCOMPARE(placementOf(*m_image), expected);
+    QCOMPARE(m_image->geometry(), pixels);
+    QVERIFY(m_image->Stretch());
+    QVERIFY(m_image->isVisible());
+    QVERIFY(m_image->message().isEmpty());
+    QVERIFY(m_image->Picture());
+    QCOMPARE(m_image->Picture()->size(), size);
+    const QSize thumbnail = m_image->Picture()->thumbnail().size();
+    QVERIFY(thumbnail.width() <= 201 && thumbnail.height() <= 201);
+}
+
+void tst_Thumbnail::secondPictureReplacesFirst()
+{
+    const QString first = writePicture(QStringLiteral("first.jpg"), QSize(480, 640), Qt::red);
+    const QString second = writePicture(QStringLiteral("second.jpg"), QSize(800, 200), Qt::blue);
+    QVERIFY(ShowThumbnail(m_loader, first, *m_image, *m_size).ok());
+    const PictureRef firstPicture = m_image->Picture();
+
+    const Status status = ShowThumbnail(m_loader, second, *m_image, *m_size);
+
+    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QCOMPARE(m_size->text(), QStringLiteral("800 x 200"));
+    QCOMPARE(placementOf(*m_image), (ImagePlacement{8, 131.375f, 201, 50.25f}));
+    QVERIFY(m_image->Picture() != firstPicture);
+    QCOMPARE(m_image->Picture()->size(), QSize(800, 200));
+    // A picture still held elsewhere, as the zoom view does, stays whole.
+    QCOMPARE(firstPicture->size(), QSize(480, 640));
+}
+
+void tst_Thumbnail::failedLoadShowsMessage()
+{
+    const QString good = writePicture(QStringLiteral("good.jpg"), QSize(640, 480));
+    QVERIFY(ShowThumbnail(m_loader, good, *m_image, *m_size).ok());
+    const QString broken = m_dir.filePath(QStringLiteral("Broken;2003-7-4.jpg"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture at all");
+    file.close();
+
+    const Status status = ShowThumbnail(m_loader, broken, *m_image, *m_size);
+
+    QVERIFY(!status.ok());
+    QVERIFY2(status.error().contains(QStringLiteral("Broken;2003-7-4.jpg")),
+             qPrintable(status.error()));
+    QCOMPARE(m_image->message(), QStringLiteral("Cannot show this picture"));
+    QVERIFY(!m_image->Picture());
+    QCOMPARE(placementOf(*m_image), (ImagePlacement{8, 56, 201, 201}));
+    QVERIFY(m_image->isVisible());
+    QCOMPARE(m_size->text(), QStringLiteral("picture size unknown"));
+
+    // The next good picture clears the message again.
+    QVERIFY(ShowThumbnail(m_loader, good, *m_image, *m_size).ok());
+    QVERIFY(m_image->message().isEmpty());
+    QCOMPARE(m_size->text(), QStringLiteral("640 x 480"));
+}
+
+void tst_Thumbnail::imageBoxClick()
+{
+    QSignalSpy clicks(m_image, &ImageBox::Click);
+
+    QTest::mouseClick(m_image, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(clicks.count(), 1);
+
+    QTest::mouseClick(m_image, Qt::RightButton, {}, QPoint(100, 100));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(m_image->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_Thumbnail::imageBoxUnitsAndNaturalSize()
+{
+    // A window measured in twips at 96 pixels an inch: 15 twips a pixel.
+    ImageBox zoomed(96.0 / 1440, m_window);
+    const Result<PictureRef> picture =
+        m_loader.load(writePicture(QStringLiteral("zoom.jpg"), QSize(640, 480)), QSize(201, 201));
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+
+    zoomed.setPicture(*picture);
+    QCOMPARE(zoomed.Width(), 9600.0f);
+    QCOMPARE(zoomed.Height(), 7200.0f);
+    QCOMPARE(zoomed.size(), QSize(640, 480));
+
+    zoomed.setStretch(true);
+    zoomed.setLeft(768);
+    zoomed.setTop(230.4f);
+    zoomed.setWidth(1000);
+    zoomed.setHeight(750);
+    QCOMPARE(zoomed.Top(), 230.4f);
+    QCOMPARE(zoomed.geometry(), QRect(51, 15, 67, 50));
+    QCOMPARE(zoomed.Picture(), *picture);
+}
+
+QTEST_MAIN(tst_Thumbnail)
+#include "tst_thumbnail.moc"

@@ -1,0 +1,373 @@
+#include "filelist.h"
+#include "fileservice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The file system as seen through QDir, with a switch that makes every listing fail.
+class FakeFileService : public FileService
+{
+public:
+    bool failing = false;
+
+    Result<QStringList> listFiles(const QString &folder) override
+    {
+        const QDir dir(folder);
+        if (failing || !dir.exists())
+            return Result<QStringList>::failure(
+                QStringLiteral("Cannot read the folder %1.").arg(folder));
+        return dir.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    }
+    Result<QStringList> listFolders(const QString &folder) override
+    {
+        const QDir dir(folder);
+        if (failing || !dir.exists())
+            return Result<QStringList>::failure(
+                QStringLiteral("Cannot read the folder %1.").arg(folder));
+        return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    }
+    Result<QStringList> listDrives() override { return QStringList{QStringLiteral("/")}; }
+    Result<QDateTime> lastModified(const QString &path) override
+    {
+        return Result<QDateTime>::failure(QStringLiteral("Not used: %1").arg(path));
+    }
+    Result<QString> currentName(const QString &folder, const QString &name) override
+    {
+        return Result<QString>::failure(QStringLiteral("Not used: %1/%2").arg(folder, name));
+    }
+    Status rename(const QString &folder, const QString &name, const QString &newName) override
+    {
+        return Status::failure(QStringLiteral("Not used: %1/%2 %3").arg(folder, name, newName));
+    }
+};
+
+void createFiles(const QString &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
+    }
+}
+
+QStringList entries(const FileList &list)
+{
+    QStringList names;
+    for (int i = 0; i < list.ListCount(); ++i)
+        names.append(list.List(i));
+    return names;
+}
+
+void clickEntry(FileList &list, int row)
+{
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    QVERIFY(list.viewport()->rect().contains(rect.center()));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class tst_FileList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsMatchingFiles_data();
+    void listsMatchingFiles();
+    void ordersAsFileManager_data();
+    void ordersAsFileManager();
+    void changingPatternFiltersAgain();
+    void pathIsFullAndCleaned();
+    void unreadableFolderKeepsPreviousList();
+    void refreshReadsNewFilesAndClearsSelection();
+    void mouseClickRaisesClickOncePerClick();
+    void keyboardMoveRaisesClick();
+    void settingListIndexRaisesClick();
+    void listsManyFiles();
+
+private:
+    FakeFileService m_files;
+};
+
+void tst_FileList::listsMatchingFiles_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString pictures = QStringLiteral("*.jpg;*.gif;*.bmp;*.tif");
+    QTest::newRow("extensions in either case")
+        << pictures << QStringList{"a.JPG", "b.jpg", "c.Gif", "d.bmp", "e.TIF", "f.png", "g"}
+        << QStringList{"a.JPG", "b.jpg", "c.Gif", "d.bmp", "e.TIF"};
+    QTest::newRow("longer extension is another type")
+        << pictures << QStringList{"a.tif", "b.tiff", "c.jpeg"} << QStringList{"a.tif"};
+    QTest::newRow("extension only at the end")
+        << pictures << QStringList{"a.jpg.txt", "b.txt.jpg", "cjpg"} << QStringList{"b.txt.jpg"};
+    QTest::newRow("wildcards inside the name")
+        << QStringLiteral("IMG_?.jpg") << QStringList{"IMG_1.jpg", "img_2.JPG", "IMG_10.jpg"}
+        << QStringList{"IMG_1.jpg", "img_2.JPG"};
+    QTest::newRow("blanks around parts")
+        << QStringLiteral(" *.jpg ; *.gif ") << QStringList{"a.jpg", "b.gif", "c.bmp"}
+        << QStringList{"a.jpg", "b.gif"};
+    QTest::newRow("star lists everything")
+        << QStringLiteral("*") << QStringList{"a.jpg", "b", "c.txt"}
+        << QStringList{"a.jpg", "b", "c.txt"};
+}
+
+void tst_FileList::listsMatchingFiles()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), files);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+
+    FileList list(m_files);
+    list.setPattern(pattern);
+    QVERIFY(list.setPath(dir.path()).ok());
+    QCOMPARE(list.Pattern(), pattern);
+    QCOMPARE(entries(list), expected);
+    QCOMPARE(list.ListIndex(), -1);
+}
+
+void tst_FileList::ordersAsFileManager_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("numbers by value")
+        << QStringList{"IMG_10.jpg", "IMG_2.jpg", "IMG_1.jpg", "IMG_100.jpg"}
+        << QStringList{"IMG_1.jpg", "IMG_2.jpg", "IMG_10.jpg", "IMG_100.jpg"};
+    QTest::newRow("letter case ignored")
+        << QStringList{"cherry.jpg", "banana.jpg", "Apple.jpg", "Date.jpg"}
+        << QStringList{"Apple.jpg", "banana.jpg", "cherry.jpg", "Date.jpg"};
+    QTest::newRow("numbers and case together") << QStringList{"x100.jpg", "X20.jpg", "x9.jpg"}
+                                               << QStringList{"x9.jpg", "X20.jpg", "x100.jpg"};
+    QTest::newRow("records with dates")
+        << QStringList{"Sea;2003-7-14;Tallinn.jpg", "sea;2003-7-4;Tallinn.jpg",
+                       "Harbour;2001-12-1.jpg"}
+        << QStringList{"Harbour;2001-12-1.jpg", "sea;2003-7-4;Tallinn.jpg",
+                       "Sea;2003-7-14;Tallinn.jpg"};
+}
+
+void tst_FileList::ordersAsFileManager()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), files);
+
+    FileList list(m_files);
+    list.setPattern(QStringLiteral("*.jpg"));
+    QVERIFY(list.setPath(dir.path()).ok());
+    QCOMPARE(entries(list), expected);
+}
+
+void tst_FileList::changingPatternFiltersAgain()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.gif", "c.txt"});
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    QCOMPARE(entries(list), (QStringList{"a.jpg", "b.gif", "c.txt"}));
+    list.setPattern(QStringLiteral("*.gif"));
+    QCOMPARE(entries(list), QStringList{"b.gif"});
+    list.setPattern(QStringLiteral("*.jpg;*.txt"));
+    QCOMPARE(entries(list), (QStringList{"a.jpg", "c.txt"}));
+}
+
+void tst_FileList::pathIsFullAndCleaned()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString folder = QDir::cleanPath(dir.path());
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(folder + QStringLiteral("/sub/../")).ok());
+    QCOMPARE(list.Path(), folder);
+}
+
+void tst_FileList::unreadableFolderKeepsPreviousList()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg"});
+    const QString folder = QDir::cleanPath(dir.path());
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(folder).ok());
+    list.setListIndex(1);
+
+    const QString missing = folder + QStringLiteral("/missing");
+    const Status failed = list.setPath(missing);
+    QVERIFY(!failed.ok());
+    QVERIFY(failed.error().contains(missing));
+    QCOMPARE(list.Path(), folder);
+    QCOMPARE(entries(list), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(list.ListIndex(), 1);
+
+    m_files.failing = true;
+    const Status refreshed = list.Refresh();
+    m_files.failing = false;
+    QVERIFY(!refreshed.ok());
+    QCOMPARE(list.Path(), folder);
+    QCOMPARE(entries(list), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+void tst_FileList::refreshReadsNewFilesAndClearsSelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"b.jpg", "d.jpg"});
+
+    FileList list(m_files);
+    list.setPattern(QStringLiteral("*.jpg"));
+    QVERIFY(list.setPath(dir.path()).ok());
+    list.setListIndex(0);
+    QCOMPARE(list.ListIndex(), 0);
+
+    createFiles(dir.path(), {"c.jpg", "e.txt"});
+    QSignalSpy clicks(&list, &FileList::Click);
+    QVERIFY(list.Refresh().ok());
+    QCOMPARE(entries(list), (QStringList{"b.jpg", "c.jpg", "d.jpg"}));
+    QCOMPARE(list.ListIndex(), -1);
+    QCOMPARE(clicks.count(), 0);
+}
+
+void tst_FileList::mouseClickRaisesClickOncePerClick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    clickEntry(list, 1);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.ListIndex(), 1);
+
+    clickEntry(list, 1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ListIndex(), 1);
+
+    clickEntry(list, 2);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 2);
+
+    // Only the left button selects; the others leave selection and Click alone.
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, first.center());
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 2);
+}
+
+void tst_FileList::keyboardMoveRaisesClick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setListIndex(0);
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.ListIndex(), 1);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ListIndex(), 2);
+
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 3);
+
+    // At the end the arrow moves nothing, so nothing is clicked.
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 3);
+
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(clicks.count(), 4);
+    QCOMPARE(list.ListIndex(), 0);
+}
+
+void tst_FileList::settingListIndexRaisesClick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    int indexSeenByClick = -2;
+    connect(&list, &FileList::Click, this, [&] { indexSeenByClick = list.ListIndex(); });
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    list.setListIndex(2);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(indexSeenByClick, 2);
+    QCOMPARE(list.ListIndex(), 2);
+
+    list.setListIndex(2);
+    QCOMPARE(clicks.count(), 2);
+
+    list.setListIndex(-1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ListIndex(), -1);
+}
+
+void tst_FileList::listsManyFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int total = 40000;
+    QStringList names;
+    names.reserve(total + 2);
+    for (int i = total; i >= 1; --i)
+        names.append(QStringLiteral("IMG_%1.jpg").arg(i));
+    names << QStringLiteral("notes.txt") << QStringLiteral("IMG_5.png");
+    createFiles(dir.path(), names);
+
+    FileList list(m_files);
+    list.setPattern(QStringLiteral("*.jpg"));
+    QVERIFY(list.setPath(dir.path()).ok());
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QCOMPARE(list.ListCount(), total);
+    QCOMPARE(list.List(0), QStringLiteral("IMG_1.jpg"));
+    QCOMPARE(list.List(9), QStringLiteral("IMG_10.jpg"));
+    QCOMPARE(list.List(total - 1), QStringLiteral("IMG_40000.jpg"));
+
+    list.setListIndex(total - 1);
+    QCOMPARE(list.ListIndex(), total - 1);
+    const QRect last = list.visualRect(list.model()->index(total - 1, 0));
+    QVERIFY(list.viewport()->rect().intersects(last));
+}
+
+QTEST_MAIN(tst_FileList)
+#include "tst_filelist.moc"

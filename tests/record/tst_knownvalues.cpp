@@ -1,0 +1,82 @@
+#include "knownvalues.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_KnownValues : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void collect_data();
+    void collect();
+    void locationOfFiftyFilesIsListedOnceAtItsFirstPlace();
+};
+
+void tst_KnownValues::collect_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("locations");
+    QTest::addColumn<QStringList>("subjects");
+    QTest::addColumn<QString>("lastExtension");
+
+    QTest::newRow("empty folder") << QStringList() << QStringList() << QStringList() << QString();
+    QTest::newRow("letter case and a trailing separator")
+        << QStringList{u"Anna;2001-05-04;Rome;Trip;family;sea.jpg"_s,
+                       u"Ben;2001-05-05;rome;;family;.gif"_s}
+        << QStringList{u"Rome"_s, u"rome"_s} << QStringList{u"family"_s, u"sea"_s, QString()}
+        << u".gif"_s;
+    QTest::newRow("no separator contributes nothing")
+        << QStringList{u"holiday.jpg"_s} << QStringList() << QStringList() << u".jpg"_s;
+    QTest::newRow("empty location skipped, description not collected")
+        << QStringList{u"a;b;;d;x.jpg"_s} << QStringList() << QStringList{u"x"_s} << u".jpg"_s;
+    QTest::newRow("description equal to a known location is not a location")
+        << QStringList{u"t;2001-1-1;Rome;Oslo.jpg"_s} << QStringList{u"Rome"_s} << QStringList()
+        << u".jpg"_s;
+    QTest::newRow("three fields give the location only")
+        << QStringList{u"t;2001-1-1;Bay.JPG"_s} << QStringList{u"Bay"_s} << QStringList()
+        << u".JPG"_s;
+    QTest::newRow("blanks count") << QStringList{u"a;d;Paris;x;s.jpg"_s, u"b;d;Paris ;x;s .jpg"_s}
+                                  << QStringList{u"Paris"_s, u"Paris "_s}
+                                  << QStringList{u"s"_s, u"s "_s} << u".jpg"_s;
+    QTest::newRow("subjects in order of first appearance across names")
+        << QStringList{u"a;d;l;x;b;a.jpg"_s, u"b;d;l;x;c;a;b.jpg"_s} << QStringList{u"l"_s}
+        << QStringList{u"b"_s, u"a"_s, u"c"_s} << u".jpg"_s;
+    QTest::newRow("date field is never a location")
+        << QStringList{u"Dog;2001-1-2;<Select below>.jpg"_s} << QStringList{u"<Select below>"_s}
+        << QStringList() << u".jpg"_s;
+    QTest::newRow("unicode values")
+        << QStringList{u"Þing;2001-1-2;Þingvellir;x;火山;🌋.tif"_s} << QStringList{u"Þingvellir"_s}
+        << QStringList{u"火山"_s, u"🌋"_s} << u".tif"_s;
+}
+
+void tst_KnownValues::collect()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, locations);
+    QFETCH(QStringList, subjects);
+    QFETCH(QString, lastExtension);
+
+    const KnownValues values = CollectKnownValues(names, u";");
+    QCOMPARE(values.locations, locations);
+    QCOMPARE(values.subjects, subjects);
+    QCOMPARE(values.lastExtension, lastExtension);
+
+    // Collecting twice gives the same lists.
+    QCOMPARE(CollectKnownValues(names, u";"), values);
+}
+
+void tst_KnownValues::locationOfFiftyFilesIsListedOnceAtItsFirstPlace()
+{
+    QStringList names{u"a;2001-1-1;First;d.jpg"_s};
+    for (int i = 0; i < 50; ++i)
+        names.append(u"p%1;2001-1-1;Bay;d.jpg"_s.arg(i));
+    names.append(u"z;2001-1-1;Last;d.jpg"_s);
+
+    const KnownValues values = CollectKnownValues(names, u";");
+    QCOMPARE(values.locations, (QStringList{u"First"_s, u"Bay"_s, u"Last"_s}));
+}
+
+QTEST_APPLESS_MAIN(tst_KnownValues)
+#include "tst_knownvalues.moc"
