@@ -1,5 +1,5 @@
+#include "fakefileservice.h"
 #include "filelist.h"
-#include "fileservice.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,43 +8,6 @@
 #include <QTest>
 
 namespace {
-
-// The file system as seen through QDir, with a switch that makes every listing fail.
-class FakeFileService : public FileService
-{
-public:
-    bool failing = false;
-
-    Result<QStringList> listFiles(const QString &folder) override
-    {
-        const QDir dir(folder);
-        if (failing || !dir.exists())
-            return Result<QStringList>::failure(
-                QStringLiteral("Cannot read the folder %1.").arg(folder));
-        return dir.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-    }
-    Result<QStringList> listFolders(const QString &folder) override
-    {
-        const QDir dir(folder);
-        if (failing || !dir.exists())
-            return Result<QStringList>::failure(
-                QStringLiteral("Cannot read the folder %1.").arg(folder));
-        return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    }
-    Result<QStringList> listDrives() override { return QStringList{QStringLiteral("/")}; }
-    Result<QDateTime> lastModified(const QString &path) override
-    {
-        return Result<QDateTime>::failure(QStringLiteral("Not used: %1").arg(path));
-    }
-    Result<QString> currentName(const QString &folder, const QString &name) override
-    {
-        return Result<QString>::failure(QStringLiteral("Not used: %1/%2").arg(folder, name));
-    }
-    Status rename(const QString &folder, const QString &name, const QString &newName) override
-    {
-        return Status::failure(QStringLiteral("Not used: %1/%2 %3").arg(folder, name, newName));
-    }
-};
 
 void createFiles(const QString &folder, const QStringList &names)
 {

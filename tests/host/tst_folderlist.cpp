@@ -1,5 +1,5 @@
 #include "drivelist.h"
-#include "fileservice.h"
+#include "fakefileservice.h"
 #include "folderlist.h"
 
 #include <QApplication>
@@ -12,50 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The file system as seen through QDir, with a switch that makes every listing fail and a set
-// list of volumes.
-class FakeFileService : public FileService
-{
-public:
-    bool failing = false;
-    QStringList drives;
-
-    Result<QStringList> listFiles(const QString &folder) override
-    {
-        const QDir dir(folder);
-        if (failing || !dir.exists())
-            return Result<QStringList>::failure(
-                QStringLiteral("Cannot read the folder %1.").arg(folder));
-        return dir.entryList(QDir::Files, QDir::Unsorted);
-    }
-    Result<QStringList> listFolders(const QString &folder) override
-    {
-        const QDir dir(folder);
-        if (failing || !dir.exists())
-            return Result<QStringList>::failure(
-                QStringLiteral("Cannot read the folder %1.").arg(folder));
-        return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    }
-    Result<QStringList> listDrives() override
-    {
-        if (failing)
-            return Result<QStringList>::failure(QStringLiteral("Cannot read the volumes."));
-        return drives;
-    }
-    Result<QDateTime> lastModified(const QString &path) override
-    {
-        return Result<QDateTime>::failure(QStringLiteral("Not used: %1").arg(path));
-    }
-    Result<QString> currentName(const QString &folder, const QString &name) override
-    {
-        return Result<QString>::failure(QStringLiteral("Not used: %1/%2").arg(folder, name));
-    }
-    Status rename(const QString &folder, const QString &name, const QString &newName) override
-    {
-        return Status::failure(QStringLiteral("Not used: %1/%2 %3").arg(folder, name, newName));
-    }
-};
 
 QStringList entries(const QListWidget &list)
 {
