@@ -25,7 +25,10 @@ namespace {
 // The window's design font, "MS Sans Serif" 8.25 pt, or the nearest the platform has.
 QFont designFont(qreal pointSize = 8.25, bool bold = false)
 {
-    QFont font(u"MS Sans Serif"_s);
+    QFont font;
+    // Liberation Sans has the metrics of the design font's successors, so texts fit their boxes.
+    font.setFamilies(
+        {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -71,16 +71,6 @@ bool isNavigationKey(int key)
     }
 }
 
-bool isHiddenName(const QString &name)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(name);
-    return false;
-#else
-    return name.startsWith(u'.');
-#endif
-}
-
 // The collation a file manager uses. The "C" locale collates by code point alone, without
 // numeric runs or case folding, so it gives way to English there.
 QCollator fileManagerCollator()
@@ -300,6 +290,16 @@ void FileList::keyPressEvent(QKeyEvent *event)
         Q_EMIT Click();
 }
 
+bool IsHiddenName(const QString &name)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(name);
+    return false;
+#else
+    return name.startsWith(u'.');
+#endif
+}
+
 bool FileList::Hidden() const
 {
     return m_showHidden;
@@ -319,7 +319,7 @@ void FileList::showMatching()
     QStringList matching;
     matching.reserve(m_scanned.size());
     for (const QString &name : std::as_const(m_scanned)) {
-        if (matcher.matches(name) && (m_showHidden || !isHiddenName(name)))
+        if (matcher.matches(name) && (m_showHidden || !IsHiddenName(name)))
             matching.append(name);
     }
     m_model->setNames(SortNames(std::move(matching)));

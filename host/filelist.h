@@ -77,3 +77,7 @@ private:
 
 // The absolute, cleaned form of a folder path, with "/" as separator; empty for an empty path.
 [[nodiscard]] QString FullFolderPath(const QString &path);
+
+// Whether a file or folder is hidden by the platform's convention: on Unix, a name that begins
+// with a dot.
+[[nodiscard]] bool IsHiddenName(const QString &name);

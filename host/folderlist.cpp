@@ -103,6 +103,8 @@ Status FolderList::setPath(const QString &path)
     const QStringList names = SortNames(std::move(subFolders).value());
     const QDir shown(folder);
     for (const QString &name : names) {
+        if (IsHiddenName(name))
+            continue;
         auto *entry = new QListWidgetItem(closedIcon, name, this);
         entry->setData(PathRole, QDir::cleanPath(shown.filePath(name)));
         entry->setData(DepthRole, int(chain.size()));

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void refreshReadsNewFilesAndClearsSelection();
     void mouseClickRaisesClickOncePerClick();
     void keyboardMoveRaisesClick();
+    void firstKeyAfterFocusSelectsTheEntryUnderTheCursor();
+    void hiddenFilesAreShownOnRequest();
     void settingListIndexRaisesClick();
     void listsManyFiles();
 
@@ -79,6 +81,8 @@ void tst_FileList::listsMatchingFiles_data()
     QTest::newRow("star lists everything")
         << QStringLiteral("*") << QStringList{"a.jpg", "b", "c.txt"}
         << QStringList{"a.jpg", "b", "c.txt"};
+    QTest::newRow("hidden files left out")
+        << pictures << QStringList{"._IMG_1.JPG", ".jpg", "IMG_1.JPG"} << QStringList{"IMG_1.JPG"};
 }
 
 void tst_FileList::listsMatchingFiles()
@@ -275,6 +279,38 @@ void tst_FileList::keyboardMoveRaisesClick()
     QTest::keyClick(&list, Qt::Key_Home);
     QCOMPARE(clicks.count(), 4);
     QCOMPARE(list.ListIndex(), 0);
+}
+
+void tst_FileList::firstKeyAfterFocusSelectsTheEntryUnderTheCursor()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg"});
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    // Taking the focus puts the cursor on the first entry; Home stays there, and selects it.
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(list.ListIndex(), 0);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void tst_FileList::hiddenFilesAreShownOnRequest()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"._a.jpg", "a.jpg"});
+    FileList list(m_files);
+    list.setPattern(QStringLiteral("*.jpg"));
+    QVERIFY(list.setPath(dir.path()).ok());
+    QCOMPARE(entries(list), QStringList{"a.jpg"});
+    list.setHidden(true);
+    QCOMPARE(entries(list), (QStringList{"._a.jpg", "a.jpg"}));
 }
 
 void tst_FileList::settingListIndexRaisesClick()

@@ -78,7 +78,7 @@ void tst_FolderList::init()
     m_root = QDir::cleanPath(m_dir.path());
     QDir root(m_root);
     QDir(m_root + QStringLiteral("/b")).removeRecursively();
-    for (const char *name : {"b/inner", "A", "c10", "c9"})
+    for (const char *name : {"b/inner", "A", "c10", "c9", ".hidden"})
         QVERIFY(root.mkpath(QString::fromLatin1(name)));
     QFile file(root.filePath(QStringLiteral("picture.jpg")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -90,6 +90,7 @@ void tst_FolderList::showsChainThenSubFolders()
     QVERIFY(list.setPath(m_root + QStringLiteral("/c9/..")).ok());
 
     QCOMPARE(list.Path(), m_root);
+    // Hidden folders are left out, as a file manager does.
     QCOMPARE(entries(list), chainOf(m_root) + QStringList({"A", "b", "c9", "c10"}));
     // The current folder is the entry highlighted.
     QCOMPARE(list.currentRow(), int(chainOf(m_root).size()) - 1);
