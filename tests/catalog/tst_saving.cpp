@@ -5,12 +5,11 @@
 
 #include "combobox.h"
 #include "datepicker.h"
+#include "protectedfolder.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <unistd.h>
 
 class tst_Saving : public QObject
 {
@@ -62,8 +61,6 @@ void tst_Saving::init()
 void tst_Saving::cleanup()
 {
     m_fixture.reset();
-    if (m_folder)
-        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_folder.reset();
 }
 
@@ -335,11 +332,11 @@ void tst_Saving::failedSaveKeepsThePlaceholderAndCanBeRetried()
 
 void tst_Saving::readOnlyFolder()
 {
-    if (geteuid() == 0)
-        QSKIP("root renames in a read-only folder; the failing-service cases cover the handler");
     tarvik &window = openWith({u"IMG_0001.JPG"_s});
     select(window, u"IMG_0001.JPG"_s);
-    QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
+    const ProtectedFolder protection(folder());
+    if (!protection.isProtected())
+        QSKIP("this user cannot be kept from renaming in a folder here");
     QTest::mouseClick(window.update, Qt::LeftButton);
     QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001.JPG"_s});
     QCOMPARE(m_fixture->reporter.messages.size(), 1);

@@ -1,4 +1,5 @@
 #include "namecheck.h"
+#include "protectedfolder.h"
 #include "qtfileservice.h"
 
 #include <QDir>
@@ -12,10 +13,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-#if defined(Q_OS_LINUX)
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #endif
 
 namespace {
@@ -65,25 +62,6 @@ QString renameMessage(const QString &folder, const QString &name, const QString 
     return QStringLiteral("The file \"%1\" cannot be renamed to \"%2\": %3.")
         .arg(QDir::toNativeSeparators(pathOf(folder, name)), newName, reason);
 }
-
-#if defined(Q_OS_LINUX)
-// Sets or clears the immutable attribute of a folder: no entry of it can then be renamed, even by
-// the administrator.
-bool setImmutable(const QString &folder, bool immutable)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-#endif
 
 } // namespace
 
@@ -599,30 +577,9 @@ void TestFileService::renameInProtectedFolder()
     const QString folder = dir.path();
     QVERIFY(writeFile(pathOf(folder, QStringLiteral("a.jpg")), "picture"));
 
-    // Write permission is taken away from the folder; the administrator ignores permissions, so
-    // then the folder is made immutable instead.
-    struct Protection
-    {
-        QString folder;
-        bool immutable = false;
-        ~Protection()
-        {
-#if defined(Q_OS_LINUX)
-            if (immutable)
-                setImmutable(folder, false);
-#endif
-            ::chmod(QFile::encodeName(folder).constData(), 0700);
-        }
-    } protection{folder};
-    if (::geteuid() != 0) {
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    } else {
-#if defined(Q_OS_LINUX)
-        protection.immutable = setImmutable(folder, true);
-#endif
-        if (!protection.immutable)
-            QSKIP("the administrator cannot protect a folder here");
-    }
+    const ProtectedFolder protection(folder);
+    if (!protection.isProtected())
+        QSKIP("this user cannot be kept from renaming in a folder here");
 
     const Status renamed = m_files.rename(folder, QStringLiteral("a.jpg"), QStringLiteral("b.jpg"));
     QVERIFY(!renamed.ok());
