@@ -8,6 +8,7 @@
 #include "drivelist.h"
 #include "folderlist.h"
 #include "imagebox.h"
+#include "protectedfolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -306,17 +307,21 @@ void tst_CatalogWindow::openingAFolderInDir1ListsAndRemembersIt()
 
 void tst_CatalogWindow::openingTheShownFolderAgainChangesNothing()
 {
-    const QString inner = makeFolder(u"start/inner"_s, {u"a.jpg"_s});
+    const QString inner = makeFolder(u"start/inner"_s, {u"a;2001-1-1;Oslo;d.jpg"_s});
     m_fixture->remember(inner);
     tarvik &window = m_fixture->open();
+    QCOMPARE(window.directory->text(), inner);
+    QCOMPARE(window.piclocation->count(), 1);
+    window.piclocation->Clear();
+    const int listingsBefore = m_fixture->files.calls.value(SwitchableFileService::ListFiles);
+
+    // The folder list moves to the folder the folder box shows already: its text stays, so the
+    // file list is not read again and the known lists are not rebuilt.
     QTest::mouseClick(window.browse, Qt::LeftButton);
     openFolderInDir1(window, u"inner"_s);
-    QCOMPARE(window.directory->text(), inner);
-
-    // Going up and down again leaves the same text in the folder box only when it matches.
-    const int listingsBefore = m_fixture->files.calls.value(SwitchableFileService::ListFiles);
-    QVERIFY(window.Dir1->setPath(inner));
+    QCOMPARE(window.Dir1->Path(), inner);
     QCOMPARE(m_fixture->files.calls.value(SwitchableFileService::ListFiles), listingsBefore);
+    QCOMPARE(window.piclocation->count(), 0);
 }
 
 void tst_CatalogWindow::folderThatCannotBeReadIsReportedAndNothingMoves()
@@ -402,10 +407,9 @@ void tst_CatalogWindow::failingSettingsWriteStopsBeforeTheLists()
 {
     const QString inner = makeFolder(u"start/inner"_s, {u"x;2001-1-1;Oslo;d;snow.bmp"_s});
     // A settings file that cannot be written.
-    QFile::setPermissions(m_fixture->settingsFolder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(m_fixture->settingsFolder.filePath(u"probe"_s));
-    if (probe.open(QIODevice::WriteOnly))
-        QSKIP("this user can write into a read-only folder");
+    const ProtectedFolder protection(m_fixture->settingsFolder.path());
+    if (!protection.isProtected())
+        QSKIP("this user cannot be kept from writing in a folder here");
 
     tarvik &window = m_fixture->open();
     QTest::mouseClick(window.browse, Qt::LeftButton);
@@ -414,8 +418,6 @@ void tst_CatalogWindow::failingSettingsWriteStopsBeforeTheLists()
     QCOMPARE(m_fixture->reporter.messages.size(), 1);
     // The lists still hold the start folder's values.
     QCOMPARE(window.piclocation->count(), 0);
-    QFile::setPermissions(m_fixture->settingsFolder.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void tst_CatalogWindow::knownLists_data()

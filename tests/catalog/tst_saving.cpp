@@ -36,6 +36,8 @@ private Q_SLOTS:
     void failedSaveChangesNothing();
     void failedSaveKeepsThePlaceholderAndCanBeRetried();
     void readOnlyFolder();
+    void pictureGoneSinceListing();
+    void recordThatDidNotLoadInFullIsNotSaved();
     void failingHostStepsStopTheSave_data();
     void failingHostStepsStopTheSave();
 
@@ -342,6 +344,37 @@ void tst_Saving::readOnlyFolder()
     QCOMPARE(m_fixture->reporter.messages.size(), 1);
     QVERIFY(m_fixture->reporter.messages.first().contains(u"IMG_0001.JPG"_s));
     QCOMPARE(window.changed, true);
+}
+
+void tst_Saving::pictureGoneSinceListing()
+{
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, u"quay"_s);
+    QVERIFY(QFile::rename(QDir(folder()).filePath(u"IMG_0001.JPG"_s),
+                          QDir(folder()).filePath(u"moved away.JPG"_s)));
+
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), (QStringList{u"IMG_0002.JPG"_s, u"moved away.JPG"_s}));
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QVERIFY2(m_fixture->reporter.messages.first().contains(u"IMG_0001.JPG"_s),
+             qPrintable(m_fixture->reporter.messages.first()));
+    QCOMPARE(window.picdescription->text(), u"quay"_s);
+    QCOMPARE(window.changed, true);
+}
+
+void tst_Saving::recordThatDidNotLoadInFullIsNotSaved()
+{
+    // The date box cannot show this date, so saving would write another one into the name.
+    const QString ancient = u"Coin;50-3-15;Rome;d.jpg"_s;
+    tarvik &window = openWith({ancient});
+    select(window, ancient);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(folder()), QStringList{ancient});
+    QCOMPARE(m_fixture->reporter.messages.size(), 2);
+    QVERIFY(m_fixture->reporter.messages.last().contains(ancient));
 }
 
 void tst_Saving::failingHostStepsStopTheSave_data()
