@@ -3,10 +3,13 @@
 #include "messageboxreporter.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
+#include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
+#include "systemregistry.h"
 #include "tarvik.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -14,13 +17,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tarvik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvik Catalog"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("net.tarvik.Catalog"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/net.tarvik.Catalog.png").arg(size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tarvik.Catalog"), icon));
 
     QtFileService files;
     QtPictureLoader pictures;
     QtSettingsStore settings;
     MessageBoxReporter reporter;
+    SystemRegistry registry;
+    QtProgramLauncher launcher;
 
-    tarvik window({files, pictures, settings, reporter});
+    tarvik window({files, pictures, settings, reporter, registry, launcher});
     reporter.setParent(&window);
     window.show();
     return app.exec();

@@ -3,6 +3,8 @@
 class FileService;
 class MessageReporter;
 class PictureLoader;
+class ProgramLauncher;
+class Registry;
 class SettingsStore;
 
 // The host services the catalog window works through. The program passes the real ones; tests
@@ -13,4 +15,7 @@ struct CatalogHost
     PictureLoader &pictures;
     SettingsStore &settings;
     MessageReporter &reporter;
+    // For the About window's system-information launcher.
+    Registry &registry;
+    ProgramLauncher &launcher;
 };

@@ -2,9 +2,12 @@
 
 #include "combobox.h"
 #include "datepicker.h"
+#include "designfont.h"
 #include "drivelist.h"
 #include "filelist.h"
 #include "folderlist.h"
+#include "form2.h"
+#include "frmabout.h"
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "settingsstore.h"
@@ -16,24 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The window's design font, "MS Sans Serif" 8.25 pt, or the nearest the platform has.
-QFont designFont(qreal pointSize = 8.25, bool bold = false)
-{
-    QFont font;
-    // Liberation Sans has the metrics of the design font's successors, so texts fit their boxes.
-    font.setFamilies(
-        {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 template<typename Control>
 Control *place(Control *control, const QString &name, int left, int top, int width, int height,
@@ -89,12 +80,16 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     Form_Load();
 }
 
-tarvik::~tarvik() = default;
+tarvik::~tarvik()
+{
+    delete m_form2;
+    delete m_about;
+}
 
 void tarvik::createControls()
 {
-    const QFont regular = designFont();
-    const QFont bold = designFont(8.25, true);
+    const QFont regular = DesignFont();
+    const QFont bold = DesignFont(8.25, true);
 
     // The thumbnail and the hint under it lie beneath the browse lists, which cover them when
     // shown: create them first so that the lists stack above.
@@ -147,7 +142,8 @@ void tarvik::createControls()
     update = button(this, u"update"_s, u"Save Changes"_s, 208, 496, 105, 25, bold);
     update->setDefault(true);
 
-    Label8 = label(this, u"Label8"_s, u"About?"_s, 232, 528, 73, 17, designFont(9.75, true));
+    Label8 = label(this, u"Label8"_s, u"About?"_s, 232, 528, 73, 17, DesignFont(9.75, true));
+    Label8->setCursor(Qt::PointingHandCursor);
     QPalette linkPalette = Label8->palette();
     linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Highlight));
     Label8->setPalette(linkPalette);
@@ -195,16 +191,24 @@ void tarvik::wireEvents()
     connect(sublist, &QListWidget::itemDoubleClicked, this, &tarvik::sublist_DblClick);
     connect(subjects, &QListWidget::itemDoubleClicked, this, &tarvik::subjects_DblClick);
     newsubj->installEventFilter(this);
+    Label8->installEventFilter(this);
     connect(filename, &QLineEdit::textChanged, this, &tarvik::filename_Change);
     connect(picdescription, &QLineEdit::textChanged, this, &tarvik::picdescription_Change);
     connect(piclocation, &ComboBox::Change, this, &tarvik::piclocation_Change);
     connect(update, &QPushButton::clicked, this, &tarvik::update_Click);
+    connect(Image1, &ImageBox::Click, this, &tarvik::Image1_Click);
 }
 
 bool tarvik::eventFilter(QObject *watched, QEvent *event)
 {
     // The focus leaving the new-subject box for another control of this window; not the whole
     // window losing the focus to another program or a popup.
+    if (watched == Label8 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        Label8->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        Label8_Click();
+        return true;
+    }
     if (watched == newsubj && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -2,6 +2,7 @@
 
 #include "cataloghost.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,9 @@ class FileList;
 class FolderList;
 class ImageBox;
 class DatePicker;
+class Form2;
+class frmAbout;
+class QCloseEvent;
 class QEvent;
 class QKeyEvent;
 class QLabel;
@@ -95,9 +99,23 @@ public:
     // Saving (tarvik_saving.cpp).
     void update_Click();
 
+    // The zoom view (tarvik_zoom.cpp).
+    void Image1_Click();
+    // The zoom view while it is loaded, shown or hidden; null before the first zoom.
+    Form2 *zoomView() const;
+
+    // The About window (tarvik_zoom.cpp).
+    void Label8_Click();
+    // The About window while it is open; null otherwise.
+    frmAbout *aboutWindow() const;
+
+    // Closing the window; `Cancel` is left unset, so the window always closes.
+    void Form_Unload(bool &Cancel);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -111,6 +129,8 @@ private:
     QString listedPath(const QString &name) const;
 
     CatalogHost m_host;
+    QPointer<Form2> m_form2;
+    QPointer<frmAbout> m_about;
     // False while the selected picture's record has not been loaded in full (a step of the
     // selection failed): saving it then could write a wrong date into its name.
     bool m_recordComplete = false;

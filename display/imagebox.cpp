@@ -31,6 +31,13 @@ void ImageBox::setImage(const QImage &image)
     update();
 }
 
+QImage ImageBox::image() const
+{
+    if (!m_image.isNull())
+        return m_image;
+    return m_picture ? m_picture->thumbnail() : QImage();
+}
+
 void ImageBox::setMessage(const QString &message)
 {
     m_message = message;
@@ -106,9 +113,7 @@ void ImageBox::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_message);
         return;
     }
-    const QImage image = !m_image.isNull() ? m_image
-                         : m_picture       ? m_picture->thumbnail()
-                                           : QImage();
+    const QImage image = this->image();
     if (image.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

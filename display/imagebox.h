@@ -22,6 +22,8 @@ public:
 
     // What is drawn: the picture's thumbnail unless another decoding of it was given.
     void setImage(const QImage &image);
+    // The image drawn now: the decoding given to setImage, else the picture's thumbnail.
+    QImage image() const;
     // Shown instead of a picture, e.g. when the picture could not be loaded.
     void setMessage(const QString &message);
     QString message() const;

@@ -5,13 +5,16 @@
 
 #include "cataloghost.h"
 #include "filelist.h"
+#include "memoryregistry.h"
 #include "messagereporter.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
+#include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "tarvik.h"
 #include "testpictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -125,12 +128,16 @@ struct CatalogFixture
     QtPictureLoader pictures;
     QtSettingsStore settings{settingsFolder.path()};
     RecordingReporter reporter;
+    MemoryRegistry registry;
+    QtProgramLauncher launcher;
     std::unique_ptr<tarvik> window;
 
-    CatalogHost host() { return {files, pictures, settings, reporter}; }
+    CatalogHost host() { return {files, pictures, settings, reporter, registry, launcher}; }
 
     tarvik &open()
     {
+        QApplication::setApplicationDisplayName(u"Tarvik Catalog"_s);
+        QApplication::setApplicationVersion(u"0.5.0"_s);
         window = std::make_unique<tarvik>(host());
         window->show();
         window->activateWindow();

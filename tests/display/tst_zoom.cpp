@@ -1,0 +1,361 @@
+#include "form2.h"
+#include "imagebox.h"
+#include "qtpictureloader.h"
+#include "testpictures.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ImagePlacement)
+Q_DECLARE_METATYPE(ZoomSize)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The screen of the examples, in twips: 1024 x 768 pixels at 96 pixels an inch.
+constexpr float SW = 15360;
+constexpr float SH = 11520;
+
+ImagePlacement placementOf(const ImageBox &image)
+{
+    return {image.Left(), image.Top(), image.Width(), image.Height()};
+}
+
+// A picture that reports the size it is given and has nothing to draw.
+class SizeOnlyPicture : public Picture
+{
+public:
+    explicit SizeOnlyPicture(QSize size) : m_size(size) {}
+    QSize size() const override { return m_size; }
+    QImage thumbnail() const override { return {}; }
+    Result<QImage> render(QSize) const override { return QImage(); }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
+
+class tst_Zoom : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void zoomLayout_data();
+    void zoomLayout();
+
+    void designTimeWindow();
+    void showZoom_data();
+    void showZoom();
+    void decodesAtShownSize();
+    void clickOnImageHides();
+    void showsAgainForNewPicture();
+    void noSizeShowsNothing_data();
+    void noSizeShowsNothing();
+    void fileGoneAfterLoading_data();
+    void fileGoneAfterLoading();
+    void failedDecodingShowsThumbnail();
+
+private:
+    QString writePicture(const QString &name, QSize size);
+    PictureRef loadPicture(const QString &name, QSize size);
+
+    QTemporaryDir m_dir;
+    QtPictureLoader m_loader;
+};
+
+void tst_Zoom::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The examples count 15 twips to a pixel.
+    Form2 form;
+    QCOMPARE(form.twipsPerPixel(), 15.0);
+}
+
+QString tst_Zoom::writePicture(const QString &name, QSize size)
+{
+    const QString path = m_dir.filePath(name);
+    if (!TestPictures::save(TestPictures::filled(size, Qt::darkCyan), path,
+                            TestPictures::formatFor(name)))
+        return {};
+    return path;
+}
+
+PictureRef tst_Zoom::loadPicture(const QString &name, QSize size)
+{
+    const QString path = writePicture(name, size);
+    if (path.isEmpty())
+        return {};
+    Result<PictureRef> loaded = m_loader.load(path, QSize(201, 201));
+    return loaded ? loaded.value() : PictureRef();
+}
+
+void tst_Zoom::zoomLayout_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<ZoomSize>("window");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("top");
+    QTest::addColumn<ImagePlacement>("image");
+
+    QTest::newRow("4000 x 3000, the screen's ratio")
+        << 4000 << 3000 << ZoomSize{15360, 11520} << 0.0f << 0.0f
+        << ImagePlacement{768, 230.4f, 13824, 10368};
+    QTest::newRow("3000 x 4000, taller") << 3000 << 4000 << ZoomSize{8640, 11520} << 3360.0f << 0.0f
+                                         << ImagePlacement{432, 230.4f, 7776, 10368};
+    QTest::newRow("8000 x 2000, wider") << 8000 << 2000 << ZoomSize{15360, 3840} << 0.0f << 3840.0f
+                                        << ImagePlacement{768, 76.8f, 13824, 3456};
+    QTest::newRow("100 x 100, enlarged") << 100 << 100 << ZoomSize{11520, 11520} << 1920.0f << 0.0f
+                                         << ImagePlacement{576, 230.4f, 10368, 10368};
+    QTest::newRow("4001 x 3000, just wider")
+        << 4001 << 3000 << ZoomSize{15360, 11517.121f} << 0.0f << 1.4394531f
+        << ImagePlacement{768, 230.34242f, 13824, 10365.409f};
+    QTest::newRow("3999 x 3000, just taller")
+        << 3999 << 3000 << ZoomSize{15356.16f, 11520} << 1.9199219f << 0.0f
+        << ImagePlacement{767.808f, 230.4f, 13820.544f, 10368};
+}
+
+void tst_Zoom::zoomLayout()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(ZoomSize, window);
+    QFETCH(float, left);
+    QFETCH(float, top);
+    QFETCH(ImagePlacement, image);
+
+    const ZoomSize size = ZoomWindowSize(W, H, SW, SH);
+    const ImagePlacement placement = ZoomImagePlacement(size.Width, size.Height);
+
+    QCOMPARE(size.Width, window.Width);
+    QCOMPARE(size.Height, window.Height);
+    QCOMPARE(float((SW - size.Width) / 2), left);
+    QCOMPARE(float((SH - size.Height) / 2), top);
+    QCOMPARE(placement.Left, image.Left);
+    QCOMPARE(placement.Top, image.Top);
+    QCOMPARE(placement.Width, image.Width);
+    QCOMPARE(placement.Height, image.Height);
+}
+
+void tst_Zoom::designTimeWindow()
+{
+    Form2 form;
+
+    QCOMPARE(form.windowTitle(), u"Click on image to close"_s);
+    QCOMPARE(form.windowType(), Qt::Tool);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.palette().color(QPalette::Window),
+             QApplication::palette("QMenu").color(QPalette::WindowText));
+    QCOMPARE(form.size() * 15, QSize(4890, 4410));
+    QCOMPARE(form.Image1, form.findChild<ImageBox *>(u"Image1"_s));
+    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{480, 360, 3255, 3375}));
+    QVERIFY(!form.Image1->Stretch());
+    QVERIFY(!form.Image1->Picture());
+    QVERIFY(!form.isVisible());
+}
+
+void tst_Zoom::showZoom_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("window");
+    QTest::addColumn<ImagePlacement>("image");
+
+    QTest::newRow("4000 x 3000 JPEG")
+        << u"wide.jpg"_s << QSize(4000, 3000) << QRectF(0, 0, 15360, 11520)
+        << ImagePlacement{768, 230.4f, 13824, 10368};
+    QTest::newRow("300 x 400 BMP")
+        << u"tall.bmp"_s << QSize(300, 400) << QRectF(3360, 0, 8640, 11520)
+        << ImagePlacement{432, 230.4f, 7776, 10368};
+    QTest::newRow("800 x 200 TIFF")
+        << u"strip.tif"_s << QSize(800, 200) << QRectF(0, 3840, 15360, 3840)
+        << ImagePlacement{768, 76.8f, 13824, 3456};
+    QTest::newRow("100 x 100 GIF")
+        << u"tiny.gif"_s << QSize(100, 100) << QRectF(1920, 0, 11520, 11520)
+        << ImagePlacement{576, 230.4f, 10368, 10368};
+}
+
+// The offscreen platform reports a frame of 2 pixels around a window once it is shown: the rows
+// check that the outer frame, not the client area, takes the size.
+void tst_Zoom::showZoom()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QRectF, window);
+    QFETCH(ImagePlacement, image);
+    const PictureRef picture = loadPicture(name, size);
+    QVERIFY(picture);
+    Form2 form;
+
+    const Status status = ShowZoom(form, picture, SW, SH);
+
+    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QVERIFY(form.isVisible());
+    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()), window);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(placementOf(*form.Image1), image);
+    QVERIFY(form.Image1->Stretch());
+    QCOMPARE(form.Image1->Picture(), picture);
+    QVERIFY(!form.Image1->image().isNull());
+}
+
+void tst_Zoom::decodesAtShownSize()
+{
+    const PictureRef picture = loadPicture(u"Harbour;2003-7-4.jpg"_s, QSize(4000, 3000));
+    QVERIFY(picture);
+    Form2 form;
+
+    QVERIFY(ShowZoom(form, picture, SW, SH).ok());
+
+    // 13824 x 10368 twips are 921.6 x 691.2 pixels; the picture is decoded to fit them.
+    QCOMPARE(form.Image1->size(), QSize(922, 691));
+    const QSize drawn = form.Image1->image().size();
+    QVERIFY2(drawn.width() >= 920 && drawn.width() <= 922 && drawn.height() == 691,
+             qPrintable(u"drawn at %1 x %2"_s.arg(drawn.width()).arg(drawn.height())));
+    QCOMPARE(picture->thumbnail().width(), 201);
+}
+
+void tst_Zoom::clickOnImageHides()
+{
+    const PictureRef picture = loadPicture(u"click.jpg"_s, QSize(640, 480));
+    QVERIFY(picture);
+    Form2 form;
+    QVERIFY(ShowZoom(form, picture, SW, SH).ok());
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect layout = form.frameGeometry();
+
+    // The margin around the picture does not answer a click.
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(form.isVisible());
+
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, form.Image1->rect().center());
+    QVERIFY(!form.isVisible());
+    // Hidden, not gone: it keeps its picture and layout.
+    QCOMPARE(form.Image1->Picture(), picture);
+    QCOMPARE(form.frameGeometry(), layout);
+    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{768, 230.4f, 13824, 10368}));
+}
+
+void tst_Zoom::showsAgainForNewPicture()
+{
+    const PictureRef first = loadPicture(u"first.jpg"_s, QSize(4000, 3000));
+    const PictureRef second = loadPicture(u"second.tif"_s, QSize(300, 400));
+    QVERIFY(first && second);
+    Form2 form;
+    QVERIFY(ShowZoom(form, first, SW, SH).ok());
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, form.Image1->rect().center());
+    QVERIFY(!form.isVisible());
+
+    QVERIFY(ShowZoom(form, second, SW, SH).ok());
+
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.Image1->Picture(), second);
+    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
+             QRectF(3360, 0, 8640, 11520));
+    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{432, 230.4f, 7776, 10368}));
+    QCOMPARE(form.Image1->image().size(), QSize(300, 400));
+
+    // Shown again while open: laid out afresh for the picture given.
+    QVERIFY(ShowZoom(form, first, SW, SH).ok());
+    QVERIFY(form.isVisible());
+    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
+             QRectF(0, 0, 15360, 11520));
+    QCOMPARE(form.Image1->Picture(), first);
+}
+
+void tst_Zoom::noSizeShowsNothing_data()
+{
+    QTest::addColumn<PictureRef>("picture");
+    QTest::addColumn<bool>("shownBefore");
+
+    const auto sized = [](QSize size) {
+        return PictureRef(std::make_shared<SizeOnlyPicture>(size));
+    };
+    QTest::newRow("no picture, first use") << PictureRef() << false;
+    QTest::newRow("no width") << sized(QSize(0, 300)) << false;
+    QTest::newRow("no height") << sized(QSize(300, 0)) << false;
+    QTest::newRow("no picture, window open") << PictureRef() << true;
+    QTest::newRow("no size, window open") << sized(QSize(0, 0)) << true;
+}
+
+void tst_Zoom::noSizeShowsNothing()
+{
+    QFETCH(PictureRef, picture);
+    QFETCH(bool, shownBefore);
+    Form2 form;
+    if (shownBefore) {
+        const PictureRef earlier = loadPicture(u"earlier.jpg"_s, QSize(300, 400));
+        QVERIFY(earlier);
+        QVERIFY(ShowZoom(form, earlier, SW, SH).ok());
+    }
+    const QRect before = form.frameGeometry();
+
+    const Status status = ShowZoom(form, picture, SW, SH);
+
+    QVERIFY(status.ok());
+    QCOMPARE(form.isVisible(), shownBefore);
+    QCOMPARE(form.frameGeometry(), before);
+}
+
+void tst_Zoom::fileGoneAfterLoading_data()
+{
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("renamed") << false;
+    QTest::newRow("deleted") << true;
+}
+
+void tst_Zoom::fileGoneAfterLoading()
+{
+    QFETCH(bool, deleted);
+    const QString path = writePicture(u"Old title;2003-7-4.jpg"_s, QSize(2000, 1500));
+    QVERIFY(!path.isEmpty());
+    const Result<PictureRef> picture = m_loader.load(path, QSize(201, 201));
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    if (deleted)
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(QFile::rename(path, m_dir.filePath(u"New title;2003-7-4.jpg"_s)));
+    Form2 form;
+
+    const Status status = ShowZoom(form, *picture, SW, SH);
+
+    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.Image1->image().height(), form.Image1->height());
+}
+
+void tst_Zoom::failedDecodingShowsThumbnail()
+{
+    const QString path = writePicture(u"Broken later;2003-7-4.jpg"_s, QSize(2000, 1500));
+    QVERIFY(!path.isEmpty());
+    const Result<PictureRef> picture = m_loader.load(path, QSize(201, 201));
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    // The file the picture keeps open loses its contents.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    Form2 form;
+
+    const Status status = ShowZoom(form, *picture, SW, SH);
+
+    QVERIFY(!status.ok());
+    QVERIFY2(status.error().contains(u"Broken later;2003-7-4.jpg"_s), qPrintable(status.error()));
+    QVERIFY(form.isVisible());
+    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
+             QRectF(0, 0, 15360, 11520));
+    QCOMPARE(form.Image1->image(), (*picture)->thumbnail());
+    QCOMPARE(form.Image1->size(), QSize(922, 691));
+}
+
+QTEST_MAIN(tst_Zoom)
+#include "tst_zoom.moc"
