@@ -50,13 +50,15 @@ public:
     };
 
     QSet<Operation> failing;
+    // When set, a failing listing fails for this folder only.
+    QString failingFolder;
     QHash<Operation, int> calls;
     // When set, these replace the machine's drives.
     std::optional<QStringList> drives;
 
     Result<QStringList> listFiles(const QString &folder) override
     {
-        if (count(ListFiles))
+        if (count(ListFiles) && (failingFolder.isEmpty() || folder == failingFolder))
             return Result<QStringList>::failure(u"listing failed: "_s + folder);
         return QtFileService::listFiles(folder);
     }
@@ -101,6 +103,44 @@ private:
     }
 };
 
+// The real picture loader, which can be made to fail.
+class SwitchablePictureLoader : public QtPictureLoader
+{
+public:
+    bool failing = false;
+
+    Result<PictureRef> load(const QString &path, QSize thumbnailBound) override
+    {
+        if (failing)
+            return Result<PictureRef>::failure(u"picture failed: "_s + path);
+        return QtPictureLoader::load(path, thumbnailBound);
+    }
+};
+
+// The real settings store, which can be made to fail reading or writing.
+class SwitchableSettingsStore : public QtSettingsStore
+{
+public:
+    using QtSettingsStore::QtSettingsStore;
+    bool failingRead = false;
+    bool failingWrite = false;
+
+    Result<QString> read(const QString &application, const QString &section, const QString &key,
+                         const QString &defaultValue) override
+    {
+        if (failingRead)
+            return Result<QString>::failure(u"settings read failed: "_s + key);
+        return QtSettingsStore::read(application, section, key, defaultValue);
+    }
+    Status write(const QString &application, const QString &section, const QString &key,
+                 const QString &value) override
+    {
+        if (failingWrite)
+            return Status::failure(u"settings write failed: "_s + value);
+        return QtSettingsStore::write(application, section, key, value);
+    }
+};
+
 // Writes a real picture of the given size; the format follows the name's extension.
 inline bool writePicture(const QString &path, QSize size = QSize(64, 48),
                          const QByteArray &format = {})
@@ -125,8 +165,8 @@ struct CatalogFixture
 {
     QTemporaryDir settingsFolder;
     SwitchableFileService files;
-    QtPictureLoader pictures;
-    QtSettingsStore settings{settingsFolder.path()};
+    SwitchablePictureLoader pictures;
+    SwitchableSettingsStore settings{settingsFolder.path()};
     RecordingReporter reporter;
     MemoryRegistry registry;
     QtProgramLauncher launcher;
@@ -149,14 +189,14 @@ struct CatalogFixture
     QString remembered()
     {
         return settings
-            .read(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
-                  u"<absent>"_s)
+            .QtSettingsStore::read(tarvik::settingsApplication, tarvik::settingsSection,
+                                   tarvik::settingsKey, u"<absent>"_s)
             .value();
     }
     void remember(const QString &folder)
     {
-        QVERIFY(settings.write(tarvik::settingsApplication, tarvik::settingsSection,
-                               tarvik::settingsKey, folder));
+        QVERIFY(settings.QtSettingsStore::write(
+            tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey, folder));
     }
 };
 
