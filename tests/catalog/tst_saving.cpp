@@ -28,6 +28,8 @@ private Q_SLOTS:
     void movesByPosition_data();
     void movesByPosition();
     void extensionAloneKeepsItsOwnExtension();
+    void enterSavesFromAnyField_data();
+    void enterSavesFromAnyField();
     void enterSavesAndKeepsTheSubjectBeingTyped();
     void clickOnSaveKeepsTheSubjectBeingTyped();
     void enterOnAFocusedButtonPressesThatButton();
@@ -235,6 +237,28 @@ void tst_Saving::extensionAloneKeepsItsOwnExtension()
     QCOMPARE(window.filetype->text(), u".gif"_s);
     QTest::mouseClick(window.update, Qt::LeftButton);
     QCOMPARE(namesIn(folder()), (QStringList{u".jpg;2004-5-6;;.jpg"_s, u"b;2001-1-1;;.gif"_s}));
+}
+
+void tst_Saving::enterSavesFromAnyField_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field :
+         {"File1", "dtpick", "piclocation", "picdescription", "newsubj", "sublist", "subjects"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
+void tst_Saving::enterSavesFromAnyField()
+{
+    QFETCH(QString, field);
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    auto *control = window.findChild<QWidget *>(field);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(namesIn(folder()), (QStringList{u"IMG_0001;2004-5-6;;.JPG"_s, u"IMG_0002.JPG"_s}));
+    QCOMPARE(window.filename->text(), u"IMG_0002"_s);
 }
 
 void tst_Saving::enterSavesAndKeepsTheSubjectBeingTyped()
