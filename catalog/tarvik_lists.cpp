@@ -15,11 +15,10 @@ void tarvik::RefreshLists()
     sublist->clear();
     piclocation->Clear();
 
-    const int count = File1->ListCount();
-    if (count == 0)
+    const QStringList &names = File1->Names();
+    if (names.isEmpty())
         return;
-    const KnownValues known = CollectKnownValues(
-        count, [this](qsizetype i) { return File1->List(int(i)); }, separator);
+    const KnownValues known = CollectKnownValues(names, separator);
 
     // The extension box is left showing the last listed file's extension.
     filetype->setText(known.lastExtension);

@@ -5,14 +5,23 @@
 #include <QAbstractListModel>
 #include <QCollator>
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <optional>
 #include <vector>
+
+#if TARVIK_ICU_COLLATION
+#include <unicode/ucol.h>
+#include <unicode/uiter.h>
+#endif
 
 // The names of the list, one row each; the view asks only for the rows it paints.
 class FileListModel : public QAbstractListModel
@@ -71,18 +80,305 @@ bool isNavigationKey(int key)
     }
 }
 
-// The collation a file manager uses. The "C" locale collates by code point alone, without
-// numeric runs or case folding, so it gives way to English there.
-QCollator fileManagerCollator()
+// The locale whose collation a file manager uses. The "C" locale collates by code point alone,
+// without numeric runs or case folding, so it gives way to English there.
+QLocale fileManagerLocale()
 {
     QLocale locale = QLocale().collation();
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QCollator fileManagerCollator(const QLocale &locale)
+{
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
 }
+
+} // namespace
+
+// How many leading bytes of a name's collation key are kept: enough to tell apart nearly all names
+// of a folder; names that share them are placed by their whole keys.
+constexpr int keyWords = 3;
+constexpr int keyPrefixLength = keyWords * 8;
+
+// A name's place in the file manager's order.
+struct NameKey
+{
+    enum Kind : quint8
+    {
+        // `words` hold the first bytes of a longer key.
+        Partial,
+        // `words` hold the whole key, padded with zeros (a key never holds a zero byte).
+        Complete,
+        // Only `whole` says where the name goes.
+        Whole,
+    };
+    // The first bytes of the key, most significant first, so that they compare as numbers.
+    std::array<quint64, keyWords> words{};
+    Kind kind = Whole;
+    std::optional<QCollatorSortKey> whole;
+};
+
+// The order a file manager shows names in: letter case ignored, runs of digits compared by their
+// value, names equal in that order kept apart by their characters. Where Qt collates with ICU the
+// first bytes of each ICU key are enough to place nearly every name, which spares computing whole
+// keys; the same collator as Qt's decides the rest, so the order is the one QCollator gives.
+class NameOrder
+{
+public:
+    NameOrder() : m_locale(fileManagerLocale()), m_collator(fileManagerCollator(m_locale))
+    {
+#if TARVIK_ICU_COLLATION
+        openIcu();
+#endif
+    }
+
+    ~NameOrder()
+    {
+#if TARVIK_ICU_COLLATION
+        if (m_icu)
+            ucol_close(m_icu);
+#endif
+    }
+
+    NameOrder(const NameOrder &) = delete;
+    NameOrder &operator=(const NameOrder &) = delete;
+
+    // Whether the order still follows the application's locale.
+    bool isCurrent() const
+    {
+        return m_locale == fileManagerLocale();
+    }
+
+    NameKey key(const QString &name) const
+    {
+        NameKey key;
+#if TARVIK_ICU_COLLATION
+        if (m_icu) {
+            UCharIterator text;
+            uiter_setString(&text, reinterpret_cast<const UChar *>(name.utf16()),
+                            int32_t(name.size()));
+            uint32_t state[2] = {0, 0};
+            UErrorCode status = U_ZERO_ERROR;
+            std::array<uint8_t, keyPrefixLength> prefix{};
+            const int32_t written =
+                ucol_nextSortKeyPart(m_icu, &text, state, prefix.data(), keyPrefixLength, &status);
+            if (U_SUCCESS(status)) {
+                for (int i = 0; i < keyWords; ++i)
+                    key.words[size_t(i)] = qFromBigEndian<quint64>(prefix.data() + 8 * i);
+                key.kind = written < keyPrefixLength ? NameKey::Complete : NameKey::Partial;
+                return key;
+            }
+        }
+#endif
+        key.whole = m_collator.sortKey(name);
+        return key;
+    }
+
+    // Whether `a` (with its key) comes before `b`.
+    bool less(const QString &a, const NameKey &aKey, const QString &b, const NameKey &bKey) const
+    {
+        const int byKey = compare(a, aKey, b, bKey);
+        if (byKey != 0)
+            return byKey < 0;
+        return a < b;
+    }
+
+    // The positions of `names` in order.
+    std::vector<qsizetype> sorted(const QStringList &names, const std::vector<NameKey> &keys) const
+    {
+        // Sorted by the leading bytes of the keys, held side by side; then each run of names
+        // that share them is put in order by their whole keys.
+        struct Entry
+        {
+            std::array<quint64, keyWords> words;
+            qsizetype index;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(names.size());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            entries.push_back({keys[size_t(i)].words, i});
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry &a, const Entry &b) { return a.words < b.words; });
+
+        std::vector<qsizetype> order;
+        order.reserve(entries.size());
+        for (size_t first = 0; first < entries.size();) {
+            size_t end = first + 1;
+            while (end < entries.size() && entries[end].words == entries[first].words)
+                ++end;
+            const size_t runStart = order.size();
+            for (size_t i = first; i < end; ++i)
+                order.push_back(entries[i].index);
+            if (end - first > 1)
+                sortRun(names, keys, order.begin() + qsizetype(runStart), order.end());
+            first = end;
+        }
+        return order;
+    }
+
+private:
+    // Orders names whose keys begin alike: by their whole keys, then by their characters.
+    void sortRun(const QStringList &names, const std::vector<NameKey> &keys,
+                 std::vector<qsizetype>::iterator begin, std::vector<qsizetype>::iterator end) const
+    {
+        std::vector<std::pair<QByteArray, qsizetype>> run;
+        for (auto at = begin; at != end; ++at)
+            run.emplace_back(wholeKey(names.at(*at), keys[size_t(*at)]), *at);
+        std::sort(run.begin(), run.end(), [&](const auto &a, const auto &b) {
+            const int byKey = a.first.isNull() || b.first.isNull()
+                                  ? compare(names.at(a.second), keys[size_t(a.second)],
+                                            names.at(b.second), keys[size_t(b.second)])
+                                  : qstrcmp(a.first, b.first);
+            if (byKey != 0)
+                return byKey < 0;
+            return names.at(a.second) < names.at(b.second);
+        });
+        for (const auto &entry : run)
+            *begin++ = entry.second;
+    }
+
+    // The whole ICU key of a name whose leading bytes did not hold it all; null where there is
+    // none to give (the name is then compared through its key object).
+    QByteArray wholeKey(const QString &name, const NameKey &key) const
+    {
+#if TARVIK_ICU_COLLATION
+        if (m_icu && key.kind == NameKey::Partial) {
+            QByteArray bytes(int(name.size()) * 4 + 32, Qt::Uninitialized);
+            int32_t size = ucol_getSortKey(
+                m_icu, reinterpret_cast<const UChar *>(name.utf16()), int32_t(name.size()),
+                reinterpret_cast<uint8_t *>(bytes.data()), int32_t(bytes.size()));
+            if (size > bytes.size()) {
+                bytes.resize(size);
+                size = ucol_getSortKey(
+                    m_icu, reinterpret_cast<const UChar *>(name.utf16()), int32_t(name.size()),
+                    reinterpret_cast<uint8_t *>(bytes.data()), int32_t(bytes.size()));
+            }
+            if (size > 0) {
+                bytes.truncate(size);
+                return bytes;
+            }
+        }
+#else
+        Q_UNUSED(name);
+#endif
+        Q_UNUSED(key);
+        return {};
+    }
+
+    int compare(const QString &a, const NameKey &aKey, const QString &b, const NameKey &bKey) const
+    {
+        if (aKey.kind != NameKey::Whole && bKey.kind != NameKey::Whole) {
+            if (aKey.words != bKey.words)
+                return aKey.words < bKey.words ? -1 : 1;
+            if (aKey.kind == NameKey::Complete && bKey.kind == NameKey::Complete)
+                return 0;
+        }
+#if TARVIK_ICU_COLLATION
+        if (m_icu)
+            return ucol_strcoll(m_icu, reinterpret_cast<const UChar *>(a.utf16()),
+                                int32_t(a.size()), reinterpret_cast<const UChar *>(b.utf16()),
+                                int32_t(b.size()));
+#endif
+        if (aKey.whole && bKey.whole)
+            return aKey.whole->compare(*bKey.whole);
+        return m_collator.compare(a, b);
+    }
+
+#if TARVIK_ICU_COLLATION
+    // The collator Qt makes for the same settings, opened directly so that it can give the first
+    // bytes of a key alone. Kept only when it orders a set of awkward names as QCollator does.
+    void openIcu()
+    {
+        if (m_locale.language() == QLocale::C)
+            return;
+        UErrorCode status = U_ZERO_ERROR;
+        const QByteArray name = m_locale.bcp47Name().replace(u'-', u'_').toLatin1();
+        m_icu = ucol_open(name.constData(), &status);
+        if (U_FAILURE(status)) {
+            m_icu = nullptr;
+            return;
+        }
+        ucol_setAttribute(m_icu, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(m_icu, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+        ucol_setAttribute(m_icu, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+        ucol_setAttribute(m_icu, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+        if (U_FAILURE(status) || !ordersAsQCollator()) {
+            ucol_close(m_icu);
+            m_icu = nullptr;
+        }
+    }
+
+    bool ordersAsQCollator() const
+    {
+        static const char16_t *const samples[] = {
+            u"IMG_10.jpg",
+            u"img_9.JPG",
+            u"IMG_009.jpg",
+            u"IMG_9.jpg",
+            u"Ärger.jpg",
+            u"arger.jpg",
+            u"Zebra.jpg",
+            u"zebra.JPG",
+            u"Øre.tif",
+            u"Ore.tif",
+            u"ß.gif",
+            u"ss.gif",
+            u"st.gif",
+            u"ch.bmp",
+            u"cz.bmp",
+            u"h.bmp",
+            u"a b.jpg",
+            u"a-b.jpg",
+            u"a_b.jpg",
+            u"ab.jpg",
+            u"Résumé 2.jpg",
+            u"resume 10.jpg",
+            u"Ω.jpg",
+            u"日本.jpg",
+            u"Straße;2003-7-4.jpg",
+            u"Strasse;2003-7-14.jpg",
+            u"x.jpg",
+            u"X1.jpg",
+            u"😀.jpg",
+            u"1.jpg",
+            u"01.jpg",
+            u"A very long title that goes on beyond the first bytes of its key 2.jpg",
+            u"A very long title that goes on beyond the first bytes of its key 10.jpg"};
+        QStringList names;
+        for (const char16_t *sample : samples)
+            names.append(QString::fromUtf16(sample));
+        std::vector<NameKey> keys;
+        std::vector<NameKey> qtKeys;
+        for (const QString &name : std::as_const(names)) {
+            keys.push_back(key(name));
+            NameKey qtKey;
+            qtKey.whole = m_collator.sortKey(name);
+            qtKeys.push_back(std::move(qtKey));
+        }
+        for (qsizetype a = 0; a < names.size(); ++a) {
+            for (qsizetype b = 0; b < names.size(); ++b) {
+                const int ours = compare(names.at(a), keys[a], names.at(b), keys[b]);
+                const int qts = qtKeys[a].whole->compare(*qtKeys[b].whole);
+                if ((ours < 0) != (qts < 0) || (ours > 0) != (qts > 0))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    UCollator *m_icu = nullptr;
+#endif
+
+    QLocale m_locale;
+    QCollator m_collator;
+};
+
+namespace {
 
 // A pattern compiled once per listing: "*.ext" parts become suffix tests, other parts
 // wildcard expressions.
@@ -116,7 +412,7 @@ public:
         if (m_all)
             return true;
         for (const QString &suffix : m_suffixes) {
-            if (name.endsWith(suffix, Qt::CaseInsensitive))
+            if (endsWithIgnoringCase(name, suffix))
                 return true;
         }
         for (const QRegularExpression &expression : m_expressions) {
@@ -127,6 +423,30 @@ public:
     }
 
 private:
+    // QString::endsWith ignoring case, with the folding of plain ASCII done in place.
+    static bool endsWithIgnoringCase(QStringView name, QStringView suffix)
+    {
+        if (name.size() < suffix.size())
+            return false;
+        const QStringView end = name.last(suffix.size());
+        for (qsizetype i = 0; i < suffix.size(); ++i) {
+            const char16_t a = end[i].unicode();
+            const char16_t b = suffix[i].unicode();
+            if (a == b)
+                continue;
+            if (a < 0x80 && b < 0x80) {
+                const auto lower = [](char16_t c) {
+                    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+                };
+                if (lower(a) != lower(b))
+                    return false;
+                continue;
+            }
+            return name.endsWith(suffix, Qt::CaseInsensitive);
+        }
+        return true;
+    }
+
     bool m_all = false;
     QStringList m_suffixes;
     QList<QRegularExpression> m_expressions;
@@ -136,24 +456,14 @@ private:
 
 QStringList SortNames(QStringList names)
 {
-    const QCollator collator = fileManagerCollator();
-    std::vector<QCollatorSortKey> keys;
+    const NameOrder order;
+    std::vector<NameKey> keys;
     keys.reserve(names.size());
     for (const QString &name : std::as_const(names))
-        keys.push_back(collator.sortKey(name));
-
-    std::vector<qsizetype> order(names.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byKey = keys[a].compare(keys[b]);
-        if (byKey != 0)
-            return byKey < 0;
-        return names.at(a) < names.at(b);
-    });
-
+        keys.push_back(order.key(name));
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const qsizetype i : order)
+    for (const qsizetype i : order.sorted(names, keys))
         sorted.append(std::move(names[i]));
     return sorted;
 }
@@ -205,8 +515,14 @@ Status FileList::setPath(const QString &path)
     Result<QStringList> names = m_files.listFiles(folder);
     if (!names)
         return Status::failure(names.error());
+    const bool sameFolder = folder == m_path;
     m_path = folder;
-    m_scanned = std::move(names).value();
+    QStringList scanned = std::move(names).value();
+    if (sameFolder && showChanges(scanned)) {
+        m_scanned = std::move(scanned);
+        return {};
+    }
+    m_scanned = std::move(scanned);
     showMatching();
     return {};
 }
@@ -222,6 +538,11 @@ QString FileList::List(int index) const
 int FileList::ListCount() const
 {
     return int(m_model->names().size());
+}
+
+const QStringList &FileList::Names() const
+{
+    return m_model->names();
 }
 
 int FileList::ListIndex() const
@@ -322,5 +643,148 @@ void FileList::showMatching()
         if (matcher.matches(name) && (m_showHidden || !IsHiddenName(name)))
             matching.append(name);
     }
-    m_model->setNames(SortNames(std::move(matching)));
+    if (!m_order || !m_order->isCurrent())
+        m_order = std::make_unique<NameOrder>();
+    showSorted(std::move(matching));
+}
+
+bool FileList::showChanges(QStringList &scanned)
+{
+    const QStringList &previous = m_model->names();
+    if (!m_order || !m_order->isCurrent() || m_keys.size() != size_t(previous.size()))
+        return false;
+
+    // The folder read again usually comes in the same order as before, but for the few names
+    // that came or went. Walking both scans side by side finds them; a name seen in both is
+    // kept as it was read before, so that the list shares it.
+    constexpr qsizetype lookAhead = 16;
+    const qsizetype mostChanges = 64 + previous.size() / 64;
+    const QStringList &before = m_scanned;
+    std::vector<qsizetype> gone;
+    std::vector<qsizetype> came;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < before.size() && j < scanned.size()) {
+        if (before.at(i) == scanned.at(j)) {
+            scanned[j] = before.at(i);
+            ++i;
+            ++j;
+            continue;
+        }
+        qsizetype step = 1;
+        while (step <= lookAhead && j + step < scanned.size() &&
+               scanned.at(j + step) != before.at(i))
+            ++step;
+        if (step <= lookAhead && j + step < scanned.size()) {
+            for (qsizetype k = 0; k < step; ++k)
+                came.push_back(j + k);
+            j += step;
+        } else {
+            step = 1;
+            while (step <= lookAhead && i + step < before.size() &&
+                   before.at(i + step) != scanned.at(j))
+                ++step;
+            if (step <= lookAhead && i + step < before.size()) {
+                for (qsizetype k = 0; k < step; ++k)
+                    gone.push_back(i + k);
+                i += step;
+            } else {
+                gone.push_back(i++);
+                came.push_back(j++);
+            }
+        }
+        if (qsizetype(gone.size() + came.size()) > mostChanges)
+            return false;
+    }
+    for (; i < before.size(); ++i)
+        gone.push_back(i);
+    for (; j < scanned.size(); ++j)
+        came.push_back(j);
+    if (qsizetype(gone.size() + came.size()) > mostChanges)
+        return false;
+
+    const NameMatcher matcher(m_pattern);
+    const auto listed = [&](const QString &name) {
+        return matcher.matches(name) && (m_showHidden || !IsHiddenName(name));
+    };
+    // A name that went is found by its key; one read both as gone and as come stays listed.
+    std::vector<bool> kept(size_t(previous.size()), true);
+    for (const qsizetype g : gone) {
+        const QString &name = before.at(g);
+        if (!listed(name))
+            continue;
+        const NameKey key = m_order->key(name);
+        qsizetype low = 0;
+        qsizetype high = previous.size();
+        while (low < high) {
+            const qsizetype middle = low + (high - low) / 2;
+            if (m_order->less(previous.at(middle), m_keys[size_t(middle)], name, key))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low >= previous.size() || previous.at(low) != name || !kept[size_t(low)])
+            return false;
+        kept[size_t(low)] = false;
+    }
+
+    std::vector<QString> added;
+    std::vector<NameKey> addedKeys;
+    for (const qsizetype c : came) {
+        if (listed(scanned.at(c))) {
+            added.push_back(scanned.at(c));
+            addedKeys.push_back(m_order->key(added.back()));
+        }
+    }
+    std::vector<size_t> addedOrder(added.size());
+    std::iota(addedOrder.begin(), addedOrder.end(), size_t(0));
+    std::sort(addedOrder.begin(), addedOrder.end(), [&](size_t a, size_t b) {
+        return m_order->less(added[a], addedKeys[a], added[b], addedKeys[b]);
+    });
+
+    // The names still listed keep their order; the new ones are merged in.
+    QStringList names;
+    names.reserve(previous.size() + qsizetype(added.size()));
+    std::vector<NameKey> keys;
+    keys.reserve(size_t(names.capacity()));
+    size_t next = 0;
+    for (qsizetype old = 0; old < previous.size(); ++old) {
+        if (!kept[size_t(old)])
+            continue;
+        const QString &stays = previous.at(old);
+        while (next < addedOrder.size()) {
+            const size_t a = addedOrder[next];
+            if (!m_order->less(added[a], addedKeys[a], stays, m_keys[size_t(old)]))
+                break;
+            names.append(added[a]);
+            keys.push_back(std::move(addedKeys[a]));
+            ++next;
+        }
+        names.append(stays);
+        keys.push_back(m_keys[size_t(old)]);
+    }
+    for (; next < addedOrder.size(); ++next) {
+        names.append(added[addedOrder[next]]);
+        keys.push_back(std::move(addedKeys[addedOrder[next]]));
+    }
+    m_keys = std::move(keys);
+    m_model->setNames(std::move(names));
+    return true;
+}
+
+void FileList::showSorted(QStringList names)
+{
+    std::vector<NameKey> keys;
+    keys.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        keys.push_back(m_order->key(name));
+    QStringList sorted;
+    sorted.reserve(names.size());
+    m_keys.clear();
+    m_keys.reserve(names.size());
+    for (const qsizetype i : m_order->sorted(names, keys)) {
+        sorted.append(std::move(names[i]));
+        m_keys.push_back(std::move(keys[size_t(i)]));
+    }
+    m_model->setNames(std::move(sorted));
 }

@@ -6,8 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class FileService;
 class FileListModel;
+class NameOrder;
+struct NameKey;
 
 // The file list: the files of one folder that match a pattern, in the order a file manager shows
 // them. Reading the folder is one scan; the view is built for folders of 100,000 files.
@@ -37,6 +42,8 @@ public:
 
     QString List(int index) const;
     int ListCount() const;
+    // Every entry, in list order.
+    const QStringList &Names() const;
 
     // -1 when nothing is selected.
     int ListIndex() const;
@@ -57,7 +64,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Lists the scanned names that match, sorted afresh.
     void showMatching();
+    // After a new scan of the listed folder: places only the names that came or went, which
+    // gives the order a full sort gives. False, with nothing changed, when too much changed;
+    // `scanned` then holds the same names, some of them shared with the previous scan.
+    bool showChanges(QStringList &scanned);
+    // Lists `names` sorted afresh.
+    void showSorted(QStringList names);
 
     FileService &m_files;
     FileListModel *m_model;
@@ -66,6 +80,9 @@ private:
     QString m_path;
     // Every file name of the last scan of m_path, before the pattern is applied.
     QStringList m_scanned;
+    // The order of the names, and the key of each listed name, in list order.
+    std::unique_ptr<NameOrder> m_order;
+    std::vector<NameKey> m_keys;
     // The selection when the left button went down, while it is down.
     int m_pressedListIndex = -1;
     bool m_leftPressed = false;

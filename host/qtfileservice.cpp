@@ -17,6 +17,7 @@
 #else
 #include <cerrno>
 #include <cstdio> // renameat2 and RENAME_NOREPLACE on glibc
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -210,6 +211,25 @@ QString renameReason(int error, const QString &newName)
     }
 }
 
+// A name as read from the folder. A name in plain ASCII, as most are, reads the same in the
+// system's encoding of file names and is taken as it stands; the rest is decoded by that encoding.
+QString decodedName(const char *name)
+{
+    const size_t length = std::strlen(name);
+    quint64 high = 0;
+    size_t at = 0;
+    for (; at + 8 <= length; at += 8) {
+        quint64 word;
+        std::memcpy(&word, name + at, 8);
+        high |= word;
+    }
+    for (; at < length; ++at)
+        high |= static_cast<unsigned char>(name[at]);
+    if ((high & 0x8080808080808080ULL) == 0)
+        return QString::fromLatin1(name, qsizetype(length));
+    return QFile::decodeName(name);
+}
+
 // Reads the folder `fd` once and keeps the names for which `keep(name, type)` is true, `type`
 // being the entry's file type (S_IFREG, S_IFDIR, ...), of the target for a link, 0 when unknown.
 // Returns 0 or the error that stopped the reading.
@@ -250,7 +270,7 @@ template<typename Keep> int scanFolder(FileDescriptor fd, QStringList &names, Ke
             type = DTTOIF(entry->d_type);
             break;
         }
-        const QString decoded = QFile::decodeName(name);
+        const QString decoded = decodedName(name);
         if (keep(decoded, type))
             names.append(decoded);
     }

@@ -1,40 +1,125 @@
 #include "knownvalues.h"
 
-#include "picturerecord.h"
+#include <algorithm>
+
+namespace {
+
+// Where the extension (the last four characters, a surrogate pair counting as one) of `name`
+// begins; the same cut as SplitExtension makes.
+qsizetype extensionStart(QStringView name)
+{
+    qsizetype cut = name.size();
+    for (int taken = 0; taken < 4 && cut > 0; ++taken) {
+        --cut;
+        if (cut > 0 && name.at(cut).isLowSurrogate() && name.at(cut - 1).isHighSurrogate())
+            --cut;
+    }
+    return cut;
+}
+
+} // namespace
 
 KnownValuesCollector::KnownValuesCollector(QStringView separator)
     : m_separator(separator.toString())
 {
 }
 
-void KnownValuesCollector::add(const QString &name)
+size_t TextSet::hashOf(QStringView text)
 {
-    // Only positions 2 (the location) and 4 on (the subjects) are collected. Walking the base
-    // name in place keeps this free of allocations for the fields that are skipped.
-    const auto [baseName, extension] = SplitExtension(name);
-    m_values.lastExtension = extension;
-    const QStringView base = baseName;
+    // FNV-1a over the UTF-16 code units.
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return size_t(hash ^ (hash >> 29));
+}
+
+const TextSet::Slot *TextSet::find(QStringView text, size_t hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot &slot = m_slots[at];
+        if (!slot.used || (slot.hash == hash && slot.text == text))
+            return &slot;
+    }
+}
+
+bool TextSet::contains(QStringView text) const
+{
+    return m_count > 0 && find(text, hashOf(text))->used;
+}
+
+void TextSet::insert(QStringView text)
+{
+    // Kept at most half full, so that every search ends at a free slot.
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+        old.swap(m_slots);
+        m_count = 0;
+        for (const Slot &slot : old) {
+            if (slot.used) {
+                *const_cast<Slot *>(find(slot.text, slot.hash)) = slot;
+                ++m_count;
+            }
+        }
+    }
+    const size_t hash = hashOf(text);
+    Slot *slot = const_cast<Slot *>(find(text, hash));
+    if (slot->used)
+        return;
+    *slot = {text, hash, true};
+    ++m_count;
+}
+
+void TextSet::clear()
+{
+    m_slots.clear();
+    m_count = 0;
+}
+
+void KnownValuesCollector::addOnce(QStringView value, QStringList &list, TextSet &seen)
+{
+    if (seen.contains(value))
+        return;
+    list.append(value.toString());
+    // The set looks at the copy in the list, whose characters stay where they are.
+    seen.insert(QStringView(list.constLast()));
+}
+
+void KnownValuesCollector::add(QStringView name)
+{
+    // Only positions 2 (the location) and 4 on (the subjects) are collected, read in place.
+    const qsizetype cut = extensionStart(name);
+    m_lastExtensionLength = name.size() - cut;
+    std::copy(name.utf16() + cut, name.utf16() + name.size(), m_lastExtension);
+    const QStringView base = name.first(cut);
     if (base.isEmpty() || m_separator.isEmpty())
         return;
 
+    // A one-character separator, as the catalogue's is, is looked for character by character.
+    const bool single = m_separator.size() == 1;
+    const char16_t separatorChar = m_separator.at(0).unicode();
+    const char16_t *const characters = base.utf16();
     qsizetype position = 0;
     qsizetype start = 0;
     while (true) {
-        const qsizetype end = base.indexOf(m_separator, start);
-        const QStringView field = base.mid(start, (end < 0 ? base.size() : end) - start);
-        if (position == 2 && !field.isEmpty()) {
-            const QString location = field.toString();
-            if (!m_seenLocations.contains(location)) {
-                m_seenLocations.insert(location);
-                m_values.locations.append(location);
+        qsizetype end = -1;
+        if (single) {
+            for (qsizetype at = start; at < base.size(); ++at) {
+                if (characters[at] == separatorChar) {
+                    end = at;
+                    break;
+                }
             }
-        } else if (position >= 4) {
-            const QString subject = field.toString();
-            if (!m_seenSubjects.contains(subject)) {
-                m_seenSubjects.insert(subject);
-                m_values.subjects.append(subject);
-            }
+        } else {
+            end = base.indexOf(m_separator, start);
         }
+        const QStringView field = base.sliced(start, (end < 0 ? base.size() : end) - start);
+        if (position == 2 && !field.isEmpty())
+            addOnce(field, m_values.locations, m_seenLocations);
+        else if (position >= 4)
+            addOnce(field, m_values.subjects, m_seenSubjects);
         if (end < 0)
             break;
         start = end + m_separator.size();
@@ -46,6 +131,9 @@ KnownValues KnownValuesCollector::take()
 {
     m_seenLocations.clear();
     m_seenSubjects.clear();
+    if (m_lastExtensionLength >= 0)
+        m_values.lastExtension = QString::fromUtf16(m_lastExtension, m_lastExtensionLength);
+    m_lastExtensionLength = -1;
     return std::exchange(m_values, {});
 }
 

@@ -1,6 +1,8 @@
 #include "fakefileservice.h"
 #include "filelist.h"
+#include "qtfileservice.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -43,6 +45,10 @@ private Q_SLOTS:
     void listsMatchingFiles();
     void ordersAsFileManager_data();
     void ordersAsFileManager();
+    void ordersAsQtCollation_data();
+    void ordersAsQtCollation();
+    void refreshGivesTheOrderOfAFreshRead_data();
+    void refreshGivesTheOrderOfAFreshRead();
     void changingPatternFiltersAgain();
     void pathIsFullAndCleaned();
     void unreadableFolderKeepsPreviousList();
@@ -137,6 +143,144 @@ void tst_FileList::ordersAsFileManager()
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(entries(list), expected);
+}
+
+namespace {
+
+// The order a file manager shows, as Qt's own collation gives it: letter case ignored, numbers by
+// value, names it holds equal kept apart by their characters.
+QStringList collated(QStringList names)
+{
+    QLocale locale = QLocale().collation();
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        const int byKey = collator.sortKey(a).compare(collator.sortKey(b));
+        return byKey != 0 ? byKey < 0 : a < b;
+    });
+    return names;
+}
+
+// Names much alike, as a photographer's folder holds them.
+QStringList catalogueNames(int count, int from = 0)
+{
+    static const QStringList titles{
+        QStringLiteral("Harbour at dawn"), QStringLiteral("harbour at Dawn"),
+        QStringLiteral("Ärger im Café"), QStringLiteral("IMG_"),
+        QStringLiteral("A very long title shared by many pictures of the same day")};
+    QStringList names;
+    for (int i = from; i < from + count; ++i) {
+        const QString title = titles.at(i % titles.size());
+        const QString number =
+            i % 3 == 0 ? QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')) : QString::number(i);
+        names.append(QStringLiteral("%1 %2;20%3-%4-%5;Place %6;;s.%7")
+                         .arg(title, number)
+                         .arg(i % 20, 2, 10, QLatin1Char('0'))
+                         .arg(1 + i % 12)
+                         .arg(1 + i % 28)
+                         .arg(i % 7)
+                         .arg(i % 2 ? QStringLiteral("jpg") : QStringLiteral("JPG")));
+    }
+    return names;
+}
+
+} // namespace
+
+void tst_FileList::ordersAsQtCollation_data()
+{
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("accents, case and leading zeros") << QStringList{
+        "Ärger.jpg",     "arger.jpg", "Zebra.jpg", "zebra.JPG",  "IMG_009.jpg", "IMG_9.jpg",
+        "img_10.jpg",    "Øre.jpg",   "Ore.jpg",   "Straße.jpg", "Strasse.jpg", "résumé 2.jpg",
+        "Résumé 10.jpg", "a b.jpg",   "a-b.jpg",   "a_b.jpg",    "ab.jpg",      "日本.jpg",
+        "😀.jpg",         "1.jpg",     "01.jpg"};
+    QTest::newRow("names alike far beyond their beginnings")
+        << QStringList{"A very long title shared by many pictures of the same day 10.jpg",
+                       "A very long title shared by many pictures of the same day 9.jpg",
+                       "a very long title shared by many pictures of the same day 9.jpg",
+                       "A very long title shared by many pictures of the same dáy 9.jpg",
+                       "A very long title shared by many pictures of the same day 009.jpg",
+                       "A very long title shared by many pictures of the same day.jpg"};
+    QTest::newRow("a catalogue") << catalogueNames(600);
+}
+
+void tst_FileList::ordersAsQtCollation()
+{
+    QFETCH(QStringList, files);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), files);
+
+    QtFileService service;
+    FileList list(service);
+    list.setPattern(QStringLiteral("*.jpg"));
+    QVERIFY(list.setPath(dir.path()).ok());
+    QCOMPARE(entries(list), collated(files));
+    QCOMPARE(SortNames(files), collated(files));
+}
+
+void tst_FileList::refreshGivesTheOrderOfAFreshRead_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("added");
+
+    const QStringList names = catalogueNames(2000);
+    QTest::newRow("nothing changed") << QStringList() << QStringList();
+    QTest::newRow("one renamed to a name that sorts elsewhere")
+        << QStringList{names.at(1000)} << QStringList{QStringLiteral("Zebra;2001-1-1;;.jpg")};
+    QTest::newRow("one renamed in place")
+        << QStringList{names.at(7)}
+        << QStringList{names.at(7).chopped(4) + QStringLiteral("x.jpg")};
+    QTest::newRow("a few added, a few removed") << names.mid(100, 12) << catalogueNames(12, 5000);
+    QTest::newRow("files that are not pictures")
+        << QStringList{names.at(3)}
+        << QStringList{QStringLiteral("notes.txt"), QStringLiteral(".hidden.jpg")};
+    QTest::newRow("most of the folder changed") << names.mid(0, 1500) << catalogueNames(1700, 9000);
+}
+
+void tst_FileList::refreshGivesTheOrderOfAFreshRead()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, added);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), catalogueNames(2000));
+    QtFileService service;
+    FileList list(service);
+    list.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp;*.tif"));
+    QVERIFY(list.setPath(dir.path()).ok());
+
+    for (const QString &name : std::as_const(removed))
+        QVERIFY(QFile::remove(QDir(dir.path()).filePath(name)));
+    createFiles(dir.path(), added);
+    QVERIFY(list.Refresh().ok());
+
+    FileList fresh(service);
+    fresh.setPattern(list.Pattern());
+    QVERIFY(fresh.setPath(dir.path()).ok());
+    QCOMPARE(entries(list), entries(fresh));
+    QCOMPARE(list.Names(), entries(fresh));
+    for (const QString &name : std::as_const(added))
+        QCOMPARE(entries(list).contains(name), !name.startsWith(u'.') && name != u"notes.txt");
+
+    // Read again and again, as saving one record after another does.
+    for (int round = 0; round < 5; ++round) {
+        const QString before = list.List(round * 97);
+        QVERIFY(QFile::rename(
+            QDir(dir.path()).filePath(before),
+            QDir(dir.path())
+                .filePath(QStringLiteral("%1 %2.jpg").arg(round).arg(before.chopped(4)))));
+        QVERIFY(list.Refresh().ok());
+        QVERIFY(fresh.Refresh().ok());
+        QCOMPARE(entries(list), entries(fresh));
+    }
+    QCOMPARE(entries(list), collated(entries(list)));
 }
 
 void tst_FileList::changingPatternFiltersAgain()

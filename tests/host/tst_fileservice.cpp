@@ -75,6 +75,8 @@ private Q_SLOTS:
 
     void listing_data();
     void listing();
+    void listingKeepsEveryCharacter_data();
+    void listingKeepsEveryCharacter();
     void listingFails_data();
     void listingFails();
     void listingUnreadableFolder();
@@ -254,6 +256,36 @@ void TestFileService::listing()
         folders ? m_files.listFolders(root) : m_files.listFiles(root);
     QVERIFY2(listed.ok(), qPrintable(listed.error()));
     QCOMPARE(sorted(*listed), sorted(expected));
+}
+
+void TestFileService::listingKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // Names are read eight bytes at a time: a letter outside ASCII is found wherever it stands.
+    QTest::newRow("one letter") << QStringLiteral("a");
+    QTest::newRow("eight letters") << QStringLiteral("abcd.jpg");
+    QTest::newRow("seventeen letters") << QStringLiteral("IMG_000000001.JPG");
+    QTest::newRow("two-byte letter first") << QStringLiteral("Ärger;2001-1-2;;.jpg");
+    QTest::newRow("two-byte letter in the eighth byte") << QStringLiteral("abcdefgé.jpg");
+    QTest::newRow("two-byte letter last") << QStringLiteral("abcdefghijklmnop.jpé");
+    QTest::newRow("three-byte letters") << QStringLiteral("日本の海;2003-7-4;;.jpg");
+    QTest::newRow("four-byte letter after sixteen bytes")
+        << QStringLiteral("abcdefghijklmnop😀.gif");
+    QTest::newRow("blanks and separators") << QStringLiteral("Harbour at dawn;2003-7-4;Bay;;.tif");
+}
+
+void TestFileService::listingKeepsEveryCharacter()
+{
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(pathOf(dir.path(), name), "picture"));
+    const Result<QStringList> listed = m_files.listFiles(dir.path());
+    QVERIFY2(listed.ok(), qPrintable(listed.error()));
+    QCOMPARE(*listed, QStringList{name});
+    QVERIFY(m_files.currentName(dir.path(), listed->first()).ok());
 }
 
 void TestFileService::listingFails_data()

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void collect_data();
     void collect();
     void locationOfFiftyFilesIsListedOnceAtItsFirstPlace();
+    void hundredsOfValuesKeepTheirFirstPlaces();
 };
 
 void tst_KnownValues::collect_data()
@@ -46,6 +47,12 @@ void tst_KnownValues::collect_data()
     QTest::newRow("date field is never a location")
         << QStringList{u"Dog;2001-1-2;<Select below>.jpg"_s} << QStringList{u"<Select below>"_s}
         << QStringList() << u".jpg"_s;
+    QTest::newRow("extension ending in a surrogate pair")
+        << QStringList{u"a;d;Loc;x;s.jp😀"_s} << QStringList{u"Loc"_s} << QStringList{u"s"_s}
+        << u".jp😀"_s;
+    QTest::newRow("a name shorter than its extension")
+        << QStringList{u"a;d;L;x;s.jpg"_s, u"ab"_s} << QStringList{u"L"_s} << QStringList{u"s"_s}
+        << u"ab"_s;
     QTest::newRow("unicode values")
         << QStringList{u"Þing;2001-1-2;Þingvellir;x;火山;🌋.tif"_s} << QStringList{u"Þingvellir"_s}
         << QStringList{u"火山"_s, u"🌋"_s} << u".tif"_s;
@@ -65,6 +72,26 @@ void tst_KnownValues::collect()
 
     // Collecting twice gives the same lists.
     QCOMPARE(CollectKnownValues(names, u";"), values);
+}
+
+void tst_KnownValues::hundredsOfValuesKeepTheirFirstPlaces()
+{
+    // A folder's worth of values: 150 locations and 300 subjects, each carried by several names.
+    QStringList names;
+    for (int i = 0; i < 3000; ++i)
+        names.append(u"t%1;2001-1-2;L%2;d;s%3;s%4.jpg"_s.arg(i).arg(i % 150).arg(i % 300).arg(
+            (i + 1) % 300));
+    QStringList locations;
+    for (int i = 0; i < 150; ++i)
+        locations.append(u"L%1"_s.arg(i));
+    QStringList subjects;
+    for (int i = 0; i < 300; ++i)
+        subjects.append(u"s%1"_s.arg(i));
+
+    const KnownValues values = CollectKnownValues(names, u";");
+    QCOMPARE(values.locations, locations);
+    QCOMPARE(values.subjects, subjects);
+    QCOMPARE(values.lastExtension, u".jpg"_s);
 }
 
 void tst_KnownValues::locationOfFiftyFilesIsListedOnceAtItsFirstPlace()

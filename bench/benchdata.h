@@ -1,0 +1,34 @@
+#pragma once
+
+// The benchmark's data, made afresh in a folder of its own: a photographer's folder of record-named
+// pictures, and a folder of large pictures to select.
+
+#include <QString>
+
+struct BenchData
+{
+    // The folder of `pictureCount` pictures with realistic record names, and a few other files.
+    QString catalogFolder;
+    int pictureCount = 0;
+    int otherFiles = 0;
+    int distinctLocations = 0;
+    int distinctSubjects = 0;
+
+    // The folder of large pictures and their names in it.
+    QString picturesFolder;
+    QString jpeg24;
+    QString jpeg100;
+    QString tiffPlain;
+    QString tiffLzw;
+    QString tiffPaged;
+
+    // An empty folder: the working folder of the measured processes.
+    QString emptyFolder;
+};
+
+// Writes the data into `root` (which must exist and be empty) and returns where it is. Progress
+// goes to standard error. Returns an empty catalogFolder on failure, with the reason in `error`.
+BenchData MakeBenchData(const QString &root, int pictureCount, QString &error);
+
+// The same description for data made before into `root`, without writing anything.
+BenchData DescribeBenchData(const QString &root, int pictureCount);

@@ -1,0 +1,375 @@
+#include "hotpaths.h"
+
+#include "baselines.h"
+#include "procstats.h"
+
+#include "cataloghost.h"
+#include "combobox.h"
+#include "filelist.h"
+#include "form2.h"
+#include "imagebox.h"
+#include "memoryregistry.h"
+#include "messagereporter.h"
+#include "qtfileservice.h"
+#include "qtpictureloader.h"
+#include "qtprogramlauncher.h"
+#include "qtsettingsstore.h"
+#include "tarvik.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+class KeptReporter : public MessageReporter
+{
+public:
+    void report(const QString &message) override { messages.append(message); }
+    QStringList messages;
+};
+
+// The real services, as the program's entry point picks them; the settings in a folder of their
+// own.
+struct ProgramHost
+{
+    explicit ProgramHost(const QString &settingsFolder) : settings(settingsFolder) {}
+
+    QtFileService files;
+    QtPictureLoader pictures;
+    QtSettingsStore settings;
+    KeptReporter reporter;
+    MemoryRegistry registry;
+    QtProgramLauncher launcher;
+
+    CatalogHost host() { return {files, pictures, settings, reporter, registry, launcher}; }
+};
+
+std::string local(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void sample(const char *series, double ms)
+{
+    std::printf("sample %s %.3f\n", series, ms);
+    std::fflush(stdout);
+}
+
+void value(const char *name, double number)
+{
+    std::printf("value %s %.3f\n", name, number);
+    std::fflush(stdout);
+}
+
+double megabytes(qint64 bytes)
+{
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+bool fail(const QString &what)
+{
+    std::fprintf(stderr, "check failed: %s\n", qPrintable(what));
+    return false;
+}
+
+// Runs the events the last step posted: layout, the window shown, the views painted.
+void settle(QWidget &window)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() && !(window.windowHandle() && window.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QString settingsFolderFor(const BenchData &data, const char *name)
+{
+    const QString folder =
+        QDir(data.emptyFolder).filePath(QStringLiteral("../settings-%1").arg(QLatin1String(name)));
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(tarvik::settingsApplication + QStringLiteral(".conf")));
+    return QDir::cleanPath(folder);
+}
+
+void remember(ProgramHost &host, const QString &folder)
+{
+    (void)host.settings.write(tarvik::settingsApplication, tarvik::settingsSection,
+                              tarvik::settingsKey, folder);
+}
+
+bool checkQuiet(const ProgramHost &host)
+{
+    if (host.reporter.messages.isEmpty())
+        return true;
+    return fail(QStringLiteral("the program reported: ") + host.reporter.messages.join(u" | "));
+}
+
+// The program must have found what the plain scan finds.
+bool checkLists(const tarvik &window, const FolderScan &scan)
+{
+    bool good = true;
+    if (window.File1->ListCount() != int(scan.pictures))
+        good = fail(QStringLiteral("%1 pictures listed, %2 in the folder")
+                        .arg(window.File1->ListCount())
+                        .arg(scan.pictures));
+    if (window.piclocation->count() != int(scan.locations))
+        good = fail(QStringLiteral("%1 locations known, %2 in the names")
+                        .arg(window.piclocation->count())
+                        .arg(scan.locations));
+    if (window.sublist->count() != int(scan.subjects))
+        good = fail(QStringLiteral("%1 subjects known, %2 in the names")
+                        .arg(window.sublist->count())
+                        .arg(scan.subjects));
+    return good;
+}
+
+FolderScan timedScan(const BenchData &data, bool record)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const FolderScan scan = ScanFolderPlain(local(data.catalogFolder));
+    if (record)
+        sample("baseline", milliseconds(timer));
+    return scan;
+}
+
+int findRow(const FileList &list, const QString &name)
+{
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.List(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int RunOpen(const BenchData &data, int runs)
+{
+    bool good = true;
+    const QString settings = settingsFolderFor(data, "open");
+    for (int run = 0; run <= runs; ++run) {
+        const FolderScan scan = timedScan(data, run > 0);
+
+        QFile::remove(
+            QDir(settings).filePath(tarvik::settingsApplication + QStringLiteral(".conf")));
+        ProgramHost host(settings);
+        auto window = std::make_unique<tarvik>(host.host());
+        window->show();
+        settle(*window);
+
+        const qint64 rest = ProcStats::resident();
+        ProcStats::resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        window->directory->setText(data.catalogFolder);
+        settle(*window);
+        const double ms = milliseconds(timer);
+        if (run == 0) {
+            value("rest_mb", megabytes(rest));
+            value("resident_mb", megabytes(ProcStats::resident()));
+            value("peak_mb", megabytes(ProcStats::peakResident()));
+        } else {
+            sample("program", ms);
+        }
+        good = checkLists(*window, scan) && checkQuiet(host) && good;
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+    return good ? 0 : 1;
+}
+
+int RunSave(const BenchData &data, int runs)
+{
+    bool good = true;
+    ProgramHost host(settingsFolderFor(data, "save"));
+    remember(host, data.catalogFolder);
+    tarvik window(host.host());
+    window.show();
+    settle(window);
+    value("rest_mb", megabytes(ProcStats::resident()));
+
+    // The photographer works through the middle of the folder, one record after another.
+    window.File1->setListIndex(window.File1->ListCount() / 2);
+    settle(window);
+    ProcStats::resetPeak();
+    for (int run = 0; run <= runs; ++run) {
+        timedScan(data, run > 0);
+
+        const int position = window.File1->ListIndex();
+        const QString before = window.File1->List(position);
+        // A mark added to the description, or taken off again, so that names never grow long
+        // when the data is used again.
+        const QString mark = QStringLiteral(" (checked)");
+        QString description = window.picdescription->text();
+        if (description.endsWith(mark))
+            description.chop(mark.size());
+        else
+            description += mark;
+        window.picdescription->setText(description);
+        QElapsedTimer timer;
+        timer.start();
+        window.update->click();
+        settle(window);
+        const double ms = milliseconds(timer);
+        if (run > 0)
+            sample("program", ms);
+
+        if (QFile::exists(QDir(data.catalogFolder).filePath(before)))
+            good = fail(QStringLiteral("\"%1\" was not renamed").arg(before));
+        if (window.File1->ListIndex() != position + 1)
+            good = fail(QStringLiteral("the selection went to %1 after %2")
+                            .arg(window.File1->ListIndex())
+                            .arg(position));
+    }
+    value("resident_mb", megabytes(ProcStats::resident()));
+    value("peak_mb", megabytes(ProcStats::peakResident()));
+    good =
+        checkLists(window, ScanFolderPlain(local(data.catalogFolder))) && checkQuiet(host) && good;
+    return good ? 0 : 1;
+}
+
+int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,
+              int runs)
+{
+    bool good = true;
+    ProgramHost host(settingsFolderFor(data, "select"));
+    remember(host, data.picturesFolder);
+    tarvik window(host.host());
+    window.show();
+    settle(window);
+    const int row = findRow(*window.File1, name);
+    if (row < 0) {
+        fail(QStringLiteral("\"%1\" is not listed").arg(name));
+        return 1;
+    }
+    const std::string path = local(QDir(data.picturesFolder).filePath(name));
+    value("file_mb", megabytes(QFileInfo(QString::fromStdString(path)).size()));
+
+    // The size the zoom view needs: the picture fitted to the screen, of which the picture takes
+    // nine tenths.
+    const QScreen *screen = window.screen();
+    const QSize screenPixels = screen->geometry().size() * screen->devicePixelRatio();
+    DecodedSize full;
+    int zoomEighths = 8;
+    if (baseline == SelectBaseline::JpegEighth) {
+        full = JpegSize(path);
+        const QSize fitted =
+            QSize(full.width, full.height).scaled(screenPixels, Qt::KeepAspectRatio);
+        zoomEighths = JpegEighthsFor(full, int(fitted.width() * 0.9), int(fitted.height() * 0.9));
+        value("zoom_eighths", zoomEighths);
+    }
+
+    for (int run = 0; run <= runs; ++run) {
+        const bool record = run > 0;
+        if (record) {
+            QElapsedTimer timer;
+            timer.start();
+            switch (baseline) {
+            case SelectBaseline::JpegEighth:
+                DecodeJpeg(path, 1);
+                break;
+            case SelectBaseline::FileBytes:
+                ReadFileBytes(path);
+                break;
+            case SelectBaseline::TiffSmallestPage:
+                DecodeSmallestTiffPage(path);
+                break;
+            }
+            sample("baseline", milliseconds(timer));
+            if (zoom) {
+                timer.start();
+                DecodeJpeg(path, zoomEighths);
+                sample("zoom_baseline", milliseconds(timer));
+            }
+        }
+
+        const qint64 rest = ProcStats::resident();
+        const qint64 readBefore = ProcStats::bytesRead();
+        ProcStats::resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        window.File1->setListIndex(row);
+        settle(window);
+        const double selectMs = milliseconds(timer);
+        const qint64 readBySelect = ProcStats::bytesRead() - readBefore;
+        if (record)
+            sample("program", selectMs);
+        if (run == 0) {
+            value("rest_mb", megabytes(rest));
+            value("select_read_mb", megabytes(readBySelect));
+            value("select_peak_above_rest_mb", megabytes(ProcStats::peakResident() - rest));
+        }
+
+        if (zoom) {
+            timer.start();
+            window.Image1_Click();
+            Form2 *view = window.zoomView();
+            if (view)
+                settle(*view);
+            const double zoomMs = milliseconds(timer);
+            if (record)
+                sample("zoom", zoomMs);
+            if (!view || !view->isVisible())
+                good = fail(QStringLiteral("the zoom view is not shown"));
+            if (run == 0) {
+                value("zoom_decoded_width", view ? view->Image1->image().width() : 0);
+                value("peak_above_rest_mb", megabytes(ProcStats::peakResident() - rest));
+            }
+            if (view)
+                view->Image1_Click();
+            QCoreApplication::processEvents();
+        }
+        if (run == 0 && !zoom)
+            value("peak_above_rest_mb", megabytes(ProcStats::peakResident() - rest));
+    }
+
+    const QString size = window.lblsize->text();
+    value("thumbnail_decoded_width", window.Image1->image().width());
+    if (!size.contains(u" x "))
+        good = fail(QStringLiteral("the size label reads \"%1\"").arg(size));
+    return checkQuiet(host) && good ? 0 : 1;
+}
+
+int RunStartup(const BenchData &data, int argc, char **argv)
+{
+    const QString settings = settingsFolderFor(data, "startup");
+    {
+        QtSettingsStore store(settings);
+        (void)store.write(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
+                          data.catalogFolder);
+    }
+    QElapsedTimer timer;
+    timer.start();
+
+    QApplication app(argc, argv);
+    ProgramHost host(settings);
+    tarvik window(host.host());
+    window.show();
+    settle(window);
+    sample("program", milliseconds(timer));
+    value("resident_mb", megabytes(ProcStats::resident()));
+    value("peak_mb", megabytes(ProcStats::peakResident()));
+
+    const FolderScan scan = timedScan(data, true);
+    const bool good = checkLists(window, scan) && checkQuiet(host);
+    return good ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's hot paths, measured through the real catalog window on the real services. Each
+// runs in a process of its own and writes what it measured to standard output, one line each:
+//   sample <series> <milliseconds>
+//   value <name> <number>
+// A failed check is written to standard error and makes the result non-zero.
+
+#include "benchdata.h"
+
+// How the selected picture is read without the program, for the baseline.
+enum class SelectBaseline
+{
+    JpegEighth, // libjpeg-turbo at 1/8
+    FileBytes,  // every byte of the file
+    TiffSmallestPage,
+};
+
+// Opening the catalogue folder: the folder chain's directory_Change, the view painted. Run 0
+// warms up and gives the memory figures; runs 1 to `runs` are the samples.
+int RunOpen(const BenchData &data, int runs);
+
+// Saving the selected record in the catalogue folder and moving on: update_Click.
+int RunSave(const BenchData &data, int runs);
+
+// Selecting the picture `name` of the large pictures: File1_Click, the thumbnail painted; with
+// `zoom`, the thumbnail's zoom view after it: Image1_Click, the zoom view painted.
+int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,
+              int runs);
+
+// The program starting with the catalogue folder remembered, from the creation of its application
+// object until its window is shown and painted. One sample per process.
+int RunStartup(const BenchData &data, int argc, char **argv);
