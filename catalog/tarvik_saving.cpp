@@ -8,6 +8,7 @@
 #include "filelist.h"
 #include "fileservice.h"
 #include "messagereporter.h"
+#include "nativename.h"
 #include "picturerecord.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,14 @@ void tarvik::update_Click()
     if (position < 0 || !changed)
         return;
     const QString listed = File1->List(position);
+    if (HoldsStrayBytes(listed)) {
+        m_host.reporter.report(
+            QStringLiteral("\"%1\" was not saved: its name holds bytes that are not UTF-8 text, so "
+                           "its record cannot be read or written faithfully. Give it a new name in "
+                           "a file manager first.")
+                .arg(ReadableName(listed)));
+        return;
+    }
     if (!m_recordComplete) {
         m_host.reporter.report(
             QStringLiteral("\"%1\" was not saved: its record could not be read completely, so "

@@ -10,6 +10,7 @@
 #include "folderlist.h"
 #include "imagebox.h"
 #include "messagereporter.h"
+#include "nativename.h"
 #include "picturerecord.h"
 #include "thumbnail.h"
 
@@ -44,7 +45,8 @@ void tarvik::File1_Click()
     picdescription->setText(QString());
     subjects->clear();
 
-    const PictureRecord record = ParseFileName(name, separator);
+    // A name that is not UTF-8 text shows its stray bytes as replacement characters.
+    const PictureRecord record = ParseFileName(ReadableName(name), separator);
     filename->setText(record.title);
     if (record.date) {
         if (*record.date < dtpick->minimumDate() || *record.date > dtpick->maximumDate()) {

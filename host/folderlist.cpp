@@ -2,6 +2,7 @@
 
 #include "filelist.h"
 #include "fileservice.h"
+#include "nativename.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,7 +96,7 @@ Status FolderList::setPath(const QString &path)
     clear();
     const QStringList chain = folderChain(folder);
     for (int depth = 0; depth < chain.size(); ++depth) {
-        auto *entry = new QListWidgetItem(openIcon, entryName(chain.at(depth)), this);
+        auto *entry = new QListWidgetItem(openIcon, ReadableName(entryName(chain.at(depth))), this);
         entry->setData(PathRole, chain.at(depth));
         entry->setData(DepthRole, depth);
     }
@@ -105,7 +106,7 @@ Status FolderList::setPath(const QString &path)
     for (const QString &name : names) {
         if (IsHiddenName(name))
             continue;
-        auto *entry = new QListWidgetItem(closedIcon, name, this);
+        auto *entry = new QListWidgetItem(closedIcon, ReadableName(name), this);
         entry->setData(PathRole, QDir::cleanPath(shown.filePath(name)));
         entry->setData(DepthRole, int(chain.size()));
     }

@@ -36,8 +36,8 @@ qsizetype validSequence(const QByteArray &bytes, qsizetype at)
         return 3;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
-        if (left < 4 || !isContinuation(byte(1)) || !isContinuation(byte(2))
-            || !isContinuation(byte(3)))
+        if (left < 4 || !isContinuation(byte(1)) || !isContinuation(byte(2)) ||
+            !isContinuation(byte(3)))
             return 0;
         if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
             return 0;

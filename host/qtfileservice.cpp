@@ -1,6 +1,7 @@
 #include "qtfileservice.h"
 
 #include "namecheck.h"
+#include "nativename.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ QString joinPath(const QString &folder, const QString &name)
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(ReadableName(path));
 }
 
 // A name that stands for an entry of the folder itself, not for a path elsewhere. Names read from
@@ -120,7 +121,7 @@ private:
 FileDescriptor openFolder(const QString &folder)
 {
     return FileDescriptor(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ::open(EncodeNativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 // Failures that read the same whatever was being done.
@@ -212,7 +213,8 @@ QString renameReason(int error, const QString &newName)
 }
 
 // A name as read from the folder. A name in plain ASCII, as most are, reads the same in the
-// system's encoding of file names and is taken as it stands; the rest is decoded by that encoding.
+// system's encoding of file names and is taken as it stands; the rest is decoded losslessly, stray
+// bytes included.
 QString decodedName(const char *name)
 {
     const size_t length = std::strlen(name);
@@ -227,7 +229,7 @@ QString decodedName(const char *name)
         high |= static_cast<unsigned char>(name[at]);
     if ((high & 0x8080808080808080ULL) == 0)
         return QString::fromLatin1(name, qsizetype(length));
-    return QFile::decodeName(name);
+    return DecodeNativeName(name);
 }
 
 // Reads the folder `fd` once and keeps the names for which `keep(name, type)` is true, `type`
@@ -418,7 +420,7 @@ Result<QStringList> QtFileService::listDrives()
 Result<QDateTime> QtFileService::lastModified(const QString &path)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+    if (::stat(EncodeNativeName(path).constData(), &info) != 0) {
         const int error = errno;
         return Result<QDateTime>::failure(
             QStringLiteral("The modification time of the file \"%1\" cannot be read: %2.")
@@ -451,7 +453,7 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
     }
 
     struct stat file;
-    if (::fstatat(fd.get(), QFile::encodeName(name).constData(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(fd.get(), EncodeNativeName(name).constData(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
         const int error = errno;
         return failure(fileReason(error));
     }
@@ -461,8 +463,8 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
     QString otherCase = name.toUpper();
     if (otherCase == name)
         otherCase = name.toLower();
-    if (otherCase == name || !isSameFile(fd.get(), QFile::encodeName(name).constData(),
-                                         QFile::encodeName(otherCase).constData()))
+    if (otherCase == name || !isSameFile(fd.get(), EncodeNativeName(name).constData(),
+                                         EncodeNativeName(otherCase).constData()))
         return name;
 
     const int folderFd = fd.get();
@@ -470,7 +472,7 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
     const int error = scanFolder(std::move(fd), stored, [&](const QString &entry, mode_t) {
         struct stat candidate;
         return stored.isEmpty() && sameIgnoringCase(entry, name) &&
-               ::fstatat(folderFd, QFile::encodeName(entry).constData(), &candidate,
+               ::fstatat(folderFd, EncodeNativeName(entry).constData(), &candidate,
                          AT_SYMLINK_NOFOLLOW) == 0 &&
                candidate.st_dev == file.st_dev && candidate.st_ino == file.st_ino;
     });
@@ -500,8 +502,8 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
                 : QStringLiteral("its folder cannot be opened: %1").arg(commonReason(error)));
     }
 
-    const QByteArray from = QFile::encodeName(name);
-    const QByteArray to = QFile::encodeName(newName);
+    const QByteArray from = EncodeNativeName(name);
+    const QByteArray to = EncodeNativeName(newName);
     if (name == newName) {
         struct stat info;
         if (::fstatat(dir.get(), from.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -519,7 +521,7 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
     if (!outcome.strandedAs.isEmpty())
         return refuse(
             QStringLiteral("%1, and the file was left under the name \"%2\"")
-                .arg(renameReason(outcome.error, newName), QFile::decodeName(outcome.strandedAs)));
+                .arg(renameReason(outcome.error, newName), DecodeNativeName(outcome.strandedAs)));
     if (outcome.error != 0)
         return refuse(renameReason(outcome.error, newName));
 

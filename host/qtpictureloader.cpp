@@ -1,9 +1,18 @@
 #include "qtpictureloader.h"
 
+#include "nativename.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,7 +31,26 @@ struct Page
 
 QString nameOf(const QString &path)
 {
-    return QFileInfo(path).fileName();
+    return ReadableName(QFileInfo(path).fileName());
+}
+
+// Opens `file` on `path` for reading; the reason when it cannot be opened. A name that is not
+// UTF-8 is opened by its very bytes.
+QString openForReading(QFile &file, const QString &path)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(EncodeNativeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return {};
+#else
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+#endif
 }
 
 // The format given by the file's first bytes: "jpeg", "gif", "bmp", "tiff", or empty for
@@ -149,10 +177,9 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
     using Loaded = Result<PictureRef>;
     const QString name = nameOf(path);
 
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
-        return Loaded::failure(
-            QStringLiteral("Cannot open \"%1\": %2.").arg(name, file->errorString()));
+    auto file = std::make_unique<QFile>();
+    if (const QString problem = openForReading(*file, path); !problem.isEmpty())
+        return Loaded::failure(QStringLiteral("Cannot open \"%1\": %2.").arg(name, problem));
     if (file->size() == 0)
         return Loaded::failure(QStringLiteral("Cannot show \"%1\": the file is empty.").arg(name));
 

@@ -12,6 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 class tst_HostileFiles : public QObject
 {
     Q_OBJECT
@@ -25,6 +31,7 @@ private Q_SLOTS:
     void namesAtTheLengthLimit();
     void brokenPicturesStillLoadAndSaveTheirRecords_data();
     void brokenPicturesStillLoadAndSaveTheirRecords();
+    void nameThatIsNotUtf8IsShownButNotEdited();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -163,6 +170,53 @@ void tst_HostileFiles::brokenPicturesStillLoadAndSaveTheirRecords()
     QFile saved(QDir(folder()).filePath(u"Attic;2005-6-7;Loft;dusty too;box.jpg"_s));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), contents);
+}
+
+void tst_HostileFiles::nameThatIsNotUtf8IsShownButNotEdited()
+{
+#if defined(Q_OS_UNIX)
+    // "Zürich" written by a system that used Latin-1: ü is the single byte FC.
+    const QByteArray latin1 = QByteArray("Lake;2001-7-1;Z\xfcrich;calm;water.jpg");
+    QByteArray picture;
+    {
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(TestPictures::filled(QSize(120, 90), Qt::blue).save(&buffer, "JPEG"));
+    }
+    const QByteArray path = QFile::encodeName(folder()) + '/' + latin1;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, picture.constData(), size_t(picture.size())), ssize_t(picture.size()));
+    ::close(fd);
+    QVERIFY(writePictures(folder(), {u"plain.jpg"_s}, m_fileTime));
+    m_fixture->remember(folder());
+    tarvik &window = m_fixture->open();
+
+    // Listed, readable, and shown.
+    const QString shownName = u"Lake;2001-7-1;Z\uFFFDrich;calm;water.jpg"_s;
+    QCOMPARE(window.File1->ListCount(), 2);
+    const QModelIndex entry = window.File1->model()->index(0, 0);
+    QCOMPARE(entry.data().toString(), shownName);
+    window.File1->setListIndex(0);
+    QCOMPARE(window.lblsize->text(), u"120 x 90"_s);
+    QCOMPARE(window.piclocation->Text(), u"Z\uFFFDrich"_s);
+    QCOMPARE(window.picdescription->text(), u"calm"_s);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+
+    // Saving it is refused, and the file keeps its very bytes.
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, u" lake"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QVERIFY2(m_fixture->reporter.messages.first().contains(shownName),
+             qPrintable(m_fixture->reporter.messages.first()));
+    struct stat info;
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(m_fixture->files.listFiles(folder())->size(), 2);
+    QCOMPARE(window.changed, true);
+#else
+    QSKIP("file names are text on this system");
+#endif
 }
 
 QTEST_MAIN(tst_HostileFiles)

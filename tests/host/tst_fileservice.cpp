@@ -1,4 +1,5 @@
 #include "namecheck.h"
+#include "nativename.h"
 #include "protectedfolder.h"
 #include "qtfileservice.h"
 
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void renameOfMissingFile();
     void renameInMissingFolder();
     void renameInProtectedFolder();
+    void nameThatIsNotUtf8();
 
 private:
     QtFileService m_files;
@@ -622,6 +624,41 @@ void TestFileService::renameInProtectedFolder()
     QCOMPARE(readFile(pathOf(folder, QStringLiteral("a.jpg"))), QByteArray("picture"));
 #else
     QSKIP("folder permissions are set differently here");
+#endif
+}
+
+void TestFileService::nameThatIsNotUtf8()
+{
+#if defined(Q_OS_UNIX)
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Written by a system that used Latin-1: the single byte E9 is "é" there.
+    const QByteArray bytes("caf\xe9.jpg");
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + bytes;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "picture", 7), ssize_t(7));
+    ::close(fd);
+
+    const Result<QStringList> listed = m_files.listFiles(dir.path());
+    QVERIFY(listed.ok());
+    QCOMPARE(listed->size(), 1);
+    const QString name = listed->first();
+    QVERIFY(HoldsStrayBytes(name));
+    QCOMPARE(EncodeNativeName(name), bytes);
+
+    // Every operation reaches the file by its very bytes.
+    QVERIFY(m_files.lastModified(pathOf(dir.path(), name)).ok());
+    QCOMPARE(m_files.currentName(dir.path(), name).value(), name);
+    QVERIFY(m_files.rename(dir.path(), name, QStringLiteral("café.jpg")).ok());
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("café.jpg")});
+    QCOMPARE(readFile(pathOf(dir.path(), QStringLiteral("café.jpg"))), QByteArray("picture"));
+
+    // A name that would not be text again is never given.
+    QVERIFY(!m_files.rename(dir.path(), QStringLiteral("café.jpg"), name).ok());
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("café.jpg")});
+#else
+    QSKIP("file names are text on this system");
 #endif
 }
 
