@@ -2,6 +2,7 @@
 
 #include "namecheck.h"
 #include "nativename.h"
+#include "qtfileservice_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,6 @@
 #include <algorithm>
 #include <utility>
 
-#if defined(Q_OS_WIN)
-#include <QDirIterator>
-#include <qt_windows.h>
-#else
 #include <cerrno>
 #include <cstdio> // renameat2 and RENAME_NOREPLACE on glibc
 #include <cstring>
@@ -26,63 +23,8 @@
 #if defined(Q_OS_LINUX)
 #include <sys/syscall.h>
 #endif
-#endif
 
-namespace {
-
-QString joinPath(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(ReadableName(path));
-}
-
-// A name that stands for an entry of the folder itself, not for a path elsewhere. Names read from
-// a folder are always plain; a backslash is an ordinary character outside Windows.
-bool isPlainName(const QString &name)
-{
-#if defined(Q_OS_WIN)
-    if (name.contains(u'\\'))
-        return false;
-#endif
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
-           !name.contains(QChar(0));
-}
-
-// A system error text as the end of one of our sentences: "No such file" -> "no such file".
-QString plainReason(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    while (text.endsWith(u'.'))
-        text.chop(1);
-    return text;
-}
-
-QString renameFailure(const QString &path, const QString &newName, const QString &reason)
-{
-    return QStringLiteral("The file \"%1\" cannot be renamed to \"%2\": %3.")
-        .arg(shown(path), newName, reason);
-}
-
-QString alreadyExists(const QString &newName)
-{
-    return QStringLiteral("a file named \"%1\" already exists").arg(newName);
-}
-
-QString goneElsewhere()
-{
-    return QStringLiteral("it was deleted or renamed by another program");
-}
-
-} // namespace
-
-#if !defined(Q_OS_WIN)
+using namespace FileServiceText;
 
 namespace {
 
@@ -530,133 +472,3 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
     ::fsync(dir.get());
     return {};
 }
-
-#else // Q_OS_WIN
-
-namespace {
-
-QString windowsReason(DWORD error, const QString &newName)
-{
-    switch (error) {
-    case ERROR_ALREADY_EXISTS:
-    case ERROR_FILE_EXISTS:
-        return alreadyExists(newName);
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return goneElsewhere();
-    case ERROR_ACCESS_DENIED:
-        return QStringLiteral("permission denied");
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return QStringLiteral("another program is using it");
-    case ERROR_WRITE_PROTECT:
-        return QStringLiteral("the folder is read-only");
-    case ERROR_FILENAME_EXCED_RANGE:
-        return QStringLiteral("the name is too long");
-    case ERROR_INVALID_NAME:
-        return QStringLiteral("the file system does not accept the name");
-    case ERROR_NOT_READY:
-        return QStringLiteral("the drive is not ready");
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("the disk is full");
-    default:
-        return plainReason(qt_error_string(int(error)));
-    }
-}
-
-const wchar_t *wide(const QString &text)
-{
-    return reinterpret_cast<const wchar_t *>(text.utf16());
-}
-
-Result<QStringList> listEntries(const QString &folder, QDir::Filters filters)
-{
-    const QFileInfo info(folder);
-    QString reason;
-    if (!info.exists())
-        reason = QStringLiteral("it does not exist");
-    else if (!info.isDir())
-        reason = QStringLiteral("it is not a folder");
-    else if (!info.isReadable())
-        reason = QStringLiteral("permission denied");
-    if (!reason.isEmpty())
-        return Result<QStringList>::failure(
-            QStringLiteral("The folder \"%1\" cannot be read: %2.").arg(shown(folder), reason));
-
-    QStringList names;
-    QDirIterator entries(folder, filters | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        entries.next();
-        names.append(entries.fileName());
-    }
-    return names;
-}
-
-} // namespace
-
-Result<QStringList> QtFileService::listFiles(const QString &folder)
-{
-    return listEntries(folder, QDir::Files);
-}
-
-Result<QStringList> QtFileService::listFolders(const QString &folder)
-{
-    return listEntries(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
-Result<QStringList> QtFileService::listDrives()
-{
-    QStringList drives;
-    const QFileInfoList roots = QDir::drives();
-    for (const QFileInfo &root : roots)
-        drives.append(root.absolutePath());
-    return drives;
-}
-
-Result<QDateTime> QtFileService::lastModified(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return Result<QDateTime>::failure(
-            QStringLiteral("The modification time of the file \"%1\" cannot be read: %2.")
-                .arg(shown(path), goneElsewhere()));
-    return info.lastModified();
-}
-
-Result<QString> QtFileService::currentName(const QString &folder, const QString &name)
-{
-    const QString path = joinPath(folder, name);
-    if (!isPlainName(name) || !QFileInfo::exists(path))
-        return Result<QString>::failure(QStringLiteral("The file \"%1\" cannot be found: %2.")
-                                            .arg(shown(path), goneElsewhere()));
-    // The canonical path carries the letter case as stored.
-    const QString stored = QFileInfo(QFileInfo(path).canonicalFilePath()).fileName();
-    return stored.isEmpty() ? name : stored;
-}
-
-Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
-{
-    const QString path = joinPath(folder, name);
-    if (const QString reason = CheckNewName(newName); !reason.isEmpty())
-        return Status::failure(renameFailure(path, newName, reason));
-    if (!isPlainName(name))
-        return Status::failure(renameFailure(
-            path, newName, QStringLiteral("the name is not that of a file in the folder")));
-    if (name == newName) {
-        if (!QFileInfo::exists(path))
-            return Status::failure(renameFailure(path, newName, goneElsewhere()));
-        return {};
-    }
-
-    // Without MOVEFILE_REPLACE_EXISTING the call refuses an existing target, and without
-    // MOVEFILE_COPY_ALLOWED it never copies. A change of letter case alone is a plain rename here.
-    const QString from = QDir::toNativeSeparators(path);
-    const QString to = QDir::toNativeSeparators(joinPath(folder, newName));
-    if (!::MoveFileExW(wide(from), wide(to), 0))
-        return Status::failure(
-            renameFailure(path, newName, windowsReason(::GetLastError(), newName)));
-    return {};
-}
-
-#endif
