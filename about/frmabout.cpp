@@ -106,6 +106,8 @@ frmAbout::frmAbout(const AboutHost &host)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    // Qt lets a tool window end with the others; this one keeps the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setSizeGripEnabled(false);

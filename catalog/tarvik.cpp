@@ -192,6 +192,8 @@ void tarvik::wireEvents()
     connect(subjects, &QListWidget::itemDoubleClicked, this, &tarvik::subjects_DblClick);
     newsubj->installEventFilter(this);
     Label8->installEventFilter(this);
+    sublist->viewport()->installEventFilter(this);
+    subjects->viewport()->installEventFilter(this);
     connect(filename, &QLineEdit::textChanged, this, &tarvik::filename_Change);
     connect(picdescription, &QLineEdit::textChanged, this, &tarvik::picdescription_Change);
     connect(piclocation, &ComboBox::Change, this, &tarvik::piclocation_Change);
@@ -209,6 +211,11 @@ bool tarvik::eventFilter(QObject *watched, QEvent *event)
         Label8_Click();
         return true;
     }
+    // Only the left button's double-click copies or removes a subject.
+    if ((watched == sublist->viewport() || watched == subjects->viewport()) &&
+        event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return true;
     if (watched == newsubj && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

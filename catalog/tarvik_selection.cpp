@@ -53,7 +53,7 @@ void tarvik::File1_Click()
             m_host.reporter.report(
                 QStringLiteral("The date %1 in the name of \"%2\" cannot be shown: the date box "
                                "holds dates from %3 to %4.")
-                    .arg(FormatRecordDate(*record.date), name,
+                    .arg(FormatRecordDate(*record.date), ReadableName(name),
                          FormatRecordDate(dtpick->minimumDate()),
                          FormatRecordDate(dtpick->maximumDate())));
             return;

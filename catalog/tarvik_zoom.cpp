@@ -18,11 +18,13 @@ void tarvik::Image1_Click()
     if (!m_form2)
         m_form2 = new Form2;
 
-    const QScreen *shown = screen();
+    // The screen this window is on, which need not be the first.
+    const QRect shown = screen()->geometry();
     const double twips = m_form2->twipsPerPixel();
-    const float SW = float(shown->geometry().width() * twips);
-    const float SH = float(shown->geometry().height() * twips);
-    if (const Status zoomed = ShowZoom(*m_form2, Image1->Picture(), SW, SH); !zoomed)
+    const float SW = float(shown.width() * twips);
+    const float SH = float(shown.height() * twips);
+    const QPointF origin(shown.left() * twips, shown.top() * twips);
+    if (const Status zoomed = ShowZoom(*m_form2, Image1->Picture(), SW, SH, origin); !zoomed)
         m_host.reporter.report(zoomed.error());
 }
 

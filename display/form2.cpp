@@ -127,7 +127,7 @@ QMargins Form2::frameMargins() const
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-Status ShowZoom(Form2 &form, const PictureRef &picture, float SW, float SH)
+Status ShowZoom(Form2 &form, const PictureRef &picture, float SW, float SH, QPointF screenOrigin)
 {
     ImageBox &image = *form.Image1;
     image.setPicture(picture);
@@ -146,8 +146,8 @@ Status ShowZoom(Form2 &form, const PictureRef &picture, float SW, float SH)
         form.setWidth(size.Width);
         form.setHeight(size.Height);
     }
-    form.setTop(float((double(SH) - form.Height()) / 2));
-    form.setLeft(float((double(SW) - form.Width()) / 2));
+    form.setTop(float(screenOrigin.y() + (double(SH) - form.Height()) / 2));
+    form.setLeft(float(screenOrigin.x() + (double(SW) - form.Width()) / 2));
 
     // Each value from the window's outer size as it stands just before it is set.
     const auto placement = [&form] { return ZoomImagePlacement(form.Width(), form.Height()); };

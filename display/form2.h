@@ -3,6 +3,7 @@
 #include "picture.h"
 #include "result.h"
 
+#include <QPointF>
 #include <QWidget>
 
 #include <optional>
@@ -54,4 +55,7 @@ private:
 // Shows `picture` in `form`, sized and centred on a screen of `SW` x `SH` twips. A missing picture
 // or one without size shows nothing. The picture is decoded anew at the size it is shown at; when
 // that fails its thumbnail is shown stretched and the failure is returned for the caller to report.
-Status ShowZoom(Form2 &form, const PictureRef &picture, float SW, float SH);
+// `screenOrigin` is the screen's top left corner in the desktop, in twips, for a screen other than
+// the first.
+Status ShowZoom(Form2 &form, const PictureRef &picture, float SW, float SH,
+                QPointF screenOrigin = {});

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -40,4 +41,13 @@ void ComboBox::append(const QStringList &entries)
         setCurrentIndex(-1);
         setEditText(text);
     }
+}
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

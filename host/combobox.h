@@ -6,7 +6,7 @@
 
 // An editable combo box whose text raises Change on every change, typed or assigned, but not
 // when the user picks an entry from the drop-down list. Its list changes only through code:
-// Enter does not add the typed text to it.
+// Enter does not add the typed text to it, and the mouse wheel passing over it changes nothing.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -25,4 +25,8 @@ public:
 
 Q_SIGNALS:
     void Change();
+
+protected:
+    // The wheel changes the text only while the box has the focus.
+    void wheelEvent(QWheelEvent *event) override;
 };

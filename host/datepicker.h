@@ -3,7 +3,8 @@
 #include <QDateEdit>
 
 // A date box whose Tab and Shift+Tab leave the control, as in every other field of a form; the
-// arrow keys and typed separators move between its year, month and day.
+// arrow keys and typed separators move between its year, month and day. The mouse wheel changes
+// the date only while the box has the focus, never in passing.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -13,4 +14,5 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void wheelEvent(QWheelEvent *event) override;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace {
 
@@ -88,4 +89,13 @@ int DriveList::ListIndex() const
 void DriveList::setListIndex(int index)
 {
     setCurrentIndex(index);
+}
+
+void DriveList::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

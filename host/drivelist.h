@@ -29,6 +29,10 @@ public:
 Q_SIGNALS:
     void Change();
 
+protected:
+    // The wheel picks another drive only while the list has the focus.
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     FileService &m_files;
 };

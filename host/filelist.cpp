@@ -172,8 +172,6 @@ FileList::FileList(FileService &files, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    // Start-up shows the current folder; a folder that cannot be read leaves the list empty.
-    (void)setPath(QDir::currentPath());
 }
 
 FileList::~FileList() = default;
@@ -255,6 +253,16 @@ Status FileList::Refresh()
     if (m_path.isEmpty())
         return Status::failure(tr("No folder is listed, so there is nothing to read again."));
     return setPath(m_path);
+}
+
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex &index,
+                                                               const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() ||
+        !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return command;
+    return QItemSelectionModel::ClearAndSelect;
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

@@ -21,8 +21,7 @@ class FileList : public QListView
     Q_OBJECT
 
 public:
-    // Starts with the pattern "*" on the process's current folder (an empty list when that
-    // folder cannot be read).
+    // Starts empty, with the pattern "*" and no folder: setPath lists one.
     explicit FileList(FileService &files, QWidget *parent = nullptr);
     ~FileList() override;
 
@@ -59,6 +58,10 @@ Q_SIGNALS:
     void Click();
 
 protected:
+    // A selected entry stays selected until another is chosen: Ctrl+click or Ctrl+Space never
+    // leave the list without a selection while the fields still show a record.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -73,8 +73,6 @@ FolderList::FolderList(FileService &files, QWidget *parent) : QListWidget(parent
     setItemDelegate(new DepthDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Start-up shows the current folder; a folder that cannot be read leaves the list empty.
-    (void)setPath(QDir::currentPath());
 }
 
 QString FolderList::Path() const

@@ -14,7 +14,7 @@ class FolderList : public QListWidget
     Q_OBJECT
 
 public:
-    // Starts at the process's current folder (an empty list when that folder cannot be read).
+    // Starts empty, at no folder: setPath shows one.
     explicit FolderList(FileService &files, QWidget *parent = nullptr);
 
     // The folder shown, as a full path.

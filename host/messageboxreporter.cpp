@@ -12,6 +12,8 @@ void MessageBoxReporter::setParent(QWidget *parent)
 
 void MessageBoxReporter::report(const QString &message)
 {
-    QMessageBox::warning(m_parent, QApplication::applicationDisplayName(), message,
-                         QMessageBox::Ok);
+    // Over the window the user works in (the About window, say), else over the main window.
+    QWidget *over = QApplication::activeWindow();
+    QMessageBox::warning(over ? over : m_parent.data(), QApplication::applicationDisplayName(),
+                         message, QMessageBox::Ok);
 }

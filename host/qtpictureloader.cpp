@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_WIN)
+#include <QDir>
+#include <fcntl.h>
+#include <io.h>
+#include <qt_windows.h>
+#elif defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -35,10 +40,28 @@ QString nameOf(const QString &path)
 }
 
 // Opens `file` on `path` for reading; the reason when it cannot be opened. A name that is not
-// UTF-8 is opened by its very bytes.
+// UTF-8 is opened by its very bytes. The picture keeps the file open, so it must not keep the
+// file from being renamed: on Windows that takes sharing the right to delete.
 QString openForReading(QFile &file, const QString &path)
 {
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_WIN)
+    const HANDLE handle = ::CreateFileW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return qt_error_string(int(::GetLastError()));
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return QStringLiteral("the file cannot be opened");
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::_close(fd);
+        return file.errorString();
+    }
+    return {};
+#elif defined(Q_OS_UNIX)
     const int fd = ::open(EncodeNativeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));

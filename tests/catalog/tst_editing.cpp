@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWheelEvent>
 
 class tst_Editing : public QObject
 {
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void changeTracking();
     void pickingALocationFromTheListIsNoChange();
     void newSubjectReachesTheKnownListOnlyAfterASave();
+    void wheelPassingOverTheFieldsChangesNothing();
 
 private:
     tarvik &open();
@@ -95,6 +97,11 @@ void tst_Editing::doubleClicksCopyAndRemove()
     doubleClickRow(*window.sublist, 2);
     QCOMPARE(itemTexts(*window.subjects), (QStringList{u"family"_s, u"sea"_s, u"snow"_s}));
     doubleClickRow(*window.subjects, 0);
+    QCOMPARE(itemTexts(*window.subjects), (QStringList{u"sea"_s, u"snow"_s}));
+
+    // Another button's double-click does neither.
+    const QPoint centre = window.subjects->visualItemRect(window.subjects->item(0)).center();
+    QTest::mouseDClick(window.subjects->viewport(), Qt::RightButton, {}, centre);
     QCOMPARE(itemTexts(*window.subjects), (QStringList{u"sea"_s, u"snow"_s}));
 }
 
@@ -240,6 +247,31 @@ void tst_Editing::newSubjectReachesTheKnownListOnlyAfterASave()
     QCOMPARE(itemTexts(*window.sublist),
              (QStringList{u"family"_s, u"sea"_s, u"snow"_s, u"fjord"_s}));
     QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_Editing::wheelPassingOverTheFieldsChangesNothing()
+{
+    tarvik &window = open();
+    QVERIFY(clickFile(*window.File1, u"b;2001-1-2;Oslo;y;snow.jpg"_s));
+    window.File1->setFocus();
+    QTRY_VERIFY(window.File1->hasFocus());
+
+    const auto roll = [](QWidget *widget) {
+        const QPointF centre = QRectF(widget->rect()).center();
+        QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    };
+    roll(window.dtpick);
+    roll(window.piclocation);
+    QCOMPARE(window.dtpick->date(), QDate(2001, 1, 2));
+    QCOMPARE(window.piclocation->Text(), u"Oslo"_s);
+
+    // With the focus, the wheel is the user's choice.
+    window.dtpick->setFocus();
+    QTRY_VERIFY(window.dtpick->hasFocus());
+    roll(window.dtpick);
+    QVERIFY(window.dtpick->date() != QDate(2001, 1, 2));
 }
 
 QTEST_MAIN(tst_Editing)

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 class tst_OpenedWindows : public QObject
 {
@@ -204,11 +205,18 @@ void tst_OpenedWindows::aboutOutlivesTheCatalogWindow()
     QPointer<frmAbout> about = window.aboutWindow();
     QTRY_VERIFY(about && about->isVisible());
 
-    QVERIFY(window.close());
-    QVERIFY(about);
-    QVERIFY(about->isVisible());
-    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-    QTRY_VERIFY(!about);
+    // The program ends with its last window: not with the catalog window while About is open.
+    // Run as the program runs, in the application's event loop.
+    bool aboutOpenAfterTheCatalogClosed = false;
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    QTimer::singleShot(300, about, [&] {
+        aboutOpenAfterTheCatalogClosed = about && about->isVisible();
+        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    });
+    QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    QVERIFY(aboutOpenAfterTheCatalogClosed);
+    QVERIFY(!about);
 }
 
 QTEST_MAIN(tst_OpenedWindows)

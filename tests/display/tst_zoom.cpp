@@ -53,6 +53,7 @@ private Q_SLOTS:
     void designTimeWindow();
     void showZoom_data();
     void showZoom();
+    void centredOnASecondScreen();
     void decodesAtShownSize();
     void clickOnImageHides();
     void showsAgainForNewPicture();
@@ -205,6 +206,17 @@ void tst_Zoom::showZoom()
     QVERIFY(form.Image1->Stretch());
     QCOMPARE(form.Image1->Picture(), picture);
     QVERIFY(!form.Image1->image().isNull());
+}
+
+void tst_Zoom::centredOnASecondScreen()
+{
+    const PictureRef picture = loadPicture(u"Tall;2003-7-4.jpg"_s, QSize(3000, 4000));
+    QVERIFY(picture);
+    Form2 form;
+    // A second screen of the same size to the right of the first.
+    QVERIFY(ShowZoom(form, picture, SW, SH, QPointF(SW, 0)).ok());
+    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
+             QRectF(SW + 3360, 0, 8640, 11520));
 }
 
 void tst_Zoom::decodesAtShownSize()

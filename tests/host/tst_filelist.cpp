@@ -57,6 +57,7 @@ private Q_SLOTS:
     void keyboardMoveRaisesClick();
     void firstKeyAfterFocusSelectsTheEntryUnderTheCursor();
     void hiddenFilesAreShownOnRequest();
+    void controlClickKeepsTheSelection();
     void settingListIndexRaisesClick();
     void listsManyFiles();
 
@@ -442,6 +443,26 @@ void tst_FileList::firstKeyAfterFocusSelectsTheEntryUnderTheCursor()
     QTest::keyClick(&list, Qt::Key_Home);
     QCOMPARE(list.ListIndex(), 0);
     QCOMPARE(clicks.count(), 1);
+}
+
+void tst_FileList::controlClickKeepsTheSelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg"});
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    list.resize(200, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setListIndex(0);
+
+    const QModelIndex first = list.model()->index(0, 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualRect(first).center());
+    QCOMPARE(list.ListIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(list.ListIndex(), 0);
 }
 
 void tst_FileList::hiddenFilesAreShownOnRequest()
