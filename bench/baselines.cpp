@@ -71,34 +71,51 @@ FolderScan ScanFolderPlain(const std::string &folder)
     return scan;
 }
 
+namespace {
+
+// A JPEG file opened and its header read; closed again when it goes.
+struct JpegFile
+{
+    explicit JpegFile(const std::string &path) : in(std::fopen(path.c_str(), "rb"))
+    {
+        if (!in)
+            return;
+        cinfo.err = jpeg_std_error(&jerr);
+        jpeg_create_decompress(&cinfo);
+        jpeg_stdio_src(&cinfo, in);
+        jpeg_read_header(&cinfo, TRUE);
+    }
+    ~JpegFile()
+    {
+        if (!in)
+            return;
+        jpeg_destroy_decompress(&cinfo);
+        std::fclose(in);
+    }
+    JpegFile(const JpegFile &) = delete;
+    JpegFile &operator=(const JpegFile &) = delete;
+
+    FILE *in;
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+};
+
+} // namespace
+
 DecodedSize JpegSize(const std::string &path)
 {
-    FILE *in = std::fopen(path.c_str(), "rb");
-    if (!in)
+    JpegFile file(path);
+    if (!file.in)
         return {};
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, in);
-    jpeg_read_header(&cinfo, TRUE);
-    const DecodedSize size{int(cinfo.image_width), int(cinfo.image_height)};
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(in);
-    return size;
+    return {int(file.cinfo.image_width), int(file.cinfo.image_height)};
 }
 
 DecodedSize DecodeJpeg(const std::string &path, int eighths)
 {
-    FILE *in = std::fopen(path.c_str(), "rb");
-    if (!in)
+    JpegFile file(path);
+    if (!file.in)
         return {};
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, in);
-    jpeg_read_header(&cinfo, TRUE);
+    jpeg_decompress_struct &cinfo = file.cinfo;
     cinfo.scale_num = unsigned(eighths);
     cinfo.scale_denom = 8;
     jpeg_start_decompress(&cinfo);
@@ -110,8 +127,6 @@ DecodedSize DecodeJpeg(const std::string &path, int eighths)
     }
     const DecodedSize size{int(cinfo.output_width), int(cinfo.output_height)};
     jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(in);
     return size;
 }
 

@@ -27,6 +27,16 @@ QStringList entries(const FileList &list)
     return names;
 }
 
+// Lists `folder` in `list` and shows it, ready for the user's clicks and keys.
+bool showListing(FileList &list, const QString &folder)
+{
+    if (!list.setPath(folder).ok())
+        return false;
+    list.resize(200, 200);
+    list.show();
+    return QTest::qWaitForWindowActive(&list);
+}
+
 void clickEntry(FileList &list, int row)
 {
     const QRect rect = list.visualRect(list.model()->index(row, 0));
@@ -365,10 +375,7 @@ void tst_FileList::mouseClickRaisesClickOncePerClick()
     createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
 
     FileList list(m_files);
-    QVERIFY(list.setPath(dir.path()).ok());
-    list.resize(200, 200);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(showListing(list, dir.path()));
     QSignalSpy clicks(&list, &FileList::Click);
 
     clickEntry(list, 1);
@@ -397,10 +404,7 @@ void tst_FileList::keyboardMoveRaisesClick()
     createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
 
     FileList list(m_files);
-    QVERIFY(list.setPath(dir.path()).ok());
-    list.resize(200, 200);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(showListing(list, dir.path()));
     list.setListIndex(0);
     QSignalSpy clicks(&list, &FileList::Click);
 
@@ -432,10 +436,7 @@ void tst_FileList::firstKeyAfterFocusSelectsTheEntryUnderTheCursor()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg"});
     FileList list(m_files);
-    QVERIFY(list.setPath(dir.path()).ok());
-    list.resize(200, 200);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowActive(&list));
+    QVERIFY(showListing(list, dir.path()));
     list.setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(&list, &FileList::Click);
 
@@ -451,10 +452,7 @@ void tst_FileList::controlClickKeepsTheSelection()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg"});
     FileList list(m_files);
-    QVERIFY(list.setPath(dir.path()).ok());
-    list.resize(200, 200);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(showListing(list, dir.path()));
     list.setListIndex(0);
 
     const QModelIndex first = list.model()->index(0, 0);
@@ -517,10 +515,7 @@ void tst_FileList::listsManyFiles()
 
     FileList list(m_files);
     list.setPattern(QStringLiteral("*.jpg"));
-    QVERIFY(list.setPath(dir.path()).ok());
-    list.resize(200, 200);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(showListing(list, dir.path()));
 
     QCOMPARE(list.ListCount(), total);
     QCOMPARE(list.List(0), QStringLiteral("IMG_1.jpg"));
