@@ -8,12 +8,12 @@
 #include "filelist.h"
 #include "form2.h"
 #include "imagebox.h"
-#include "memoryregistry.h"
 #include "messagereporter.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
+#include "systemregistry.h"
 #include "tarvik.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ struct ProgramHost
     QtPictureLoader pictures;
     QtSettingsStore settings;
     KeptReporter reporter;
-    MemoryRegistry registry;
+    SystemRegistry registry;
     QtProgramLauncher launcher;
 
     CatalogHost host() { return {files, pictures, settings, reporter, registry, launcher}; }

@@ -6,12 +6,12 @@
 // Without a folder, it paints a few pictures with catalogue names into a temporary one.
 
 #include "filelist.h"
-#include "memoryregistry.h"
 #include "messagereporter.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
+#include "systemregistry.h"
 #include "tarvik.h"
 
 #include <QApplication>
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     QtPictureLoader pictures;
     QtSettingsStore settings(scratch.path());
     PrintingReporter reporter;
-    MemoryRegistry registry;
+    SystemRegistry registry;
     QtProgramLauncher launcher;
     if (!settings.write(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
                         folder)) {

@@ -6,11 +6,11 @@
 #include "cataloghost.h"
 #include "filelist.h"
 #include "memoryregistry.h"
-#include "messagereporter.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
+#include "recordingreporter.h"
 #include "tarvik.h"
 #include "testpictures.h"
 
@@ -27,13 +27,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-class RecordingReporter : public MessageReporter
-{
-public:
-    void report(const QString &message) override { messages.append(message); }
-    QStringList messages;
-};
 
 // The real file service, with a switch to make one operation fail and a count of calls.
 class SwitchableFileService : public QtFileService

@@ -90,14 +90,3 @@ private:
     int m_pressedListIndex = -1;
     bool m_leftPressed = false;
 };
-
-// `names` in the order a file manager shows them: letter case ignored, runs of digits compared
-// by their value (IMG_2 before IMG_10), names equal in that order kept apart by their characters.
-[[nodiscard]] QStringList SortNames(QStringList names);
-
-// The absolute, cleaned form of a folder path, with "/" as separator; empty for an empty path.
-[[nodiscard]] QString FullFolderPath(const QString &path);
-
-// Whether a file or folder is hidden by the platform's convention: on Unix, a name that begins
-// with a dot.
-[[nodiscard]] bool IsHiddenName(const QString &name);

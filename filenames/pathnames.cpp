@@ -1,5 +1,25 @@
-#include "filelist.h"
+#include "pathnames.h"
+
 #include "nameorder_p.h"
+
+#include <QDir>
+
+QString FullFolderPath(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+bool IsHiddenName(const QString &name)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(name);
+    return false;
+#else
+    return name.startsWith(u'.');
+#endif
+}
 
 QStringList SortNames(QStringList names)
 {

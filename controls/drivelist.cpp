@@ -1,7 +1,7 @@
 #include "drivelist.h"
 
-#include "filelist.h"
 #include "fileservice.h"
+#include "pathnames.h"
 
 #include <QDir>
 #include <QSignalBlocker>

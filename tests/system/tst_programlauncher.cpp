@@ -1,9 +1,11 @@
 // Starting a program by its path, and the test for a program file, on real files.
 
-#include "aboutfixture.h"
+#include "markerprogram.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class TestProgramLauncher : public QObject
 {

@@ -1,5 +1,6 @@
 #include "fakefileservice.h"
 #include "filelist.h"
+#include "pathnames.h"
 #include "qtfileservice.h"
 
 #include <QCollator>

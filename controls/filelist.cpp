@@ -3,6 +3,7 @@
 #include "fileservice.h"
 #include "nameorder_p.h"
 #include "nativename.h"
+#include "pathnames.h"
 
 #include <QAbstractListModel>
 #include <QCollator>
@@ -155,13 +156,6 @@ private:
 
 } // namespace
 
-QString FullFolderPath(const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    return QDir::cleanPath(QDir(path).absolutePath());
-}
-
 FileList::FileList(FileService &files, QWidget *parent)
     : QListView(parent), m_files(files), m_model(new FileListModel(this)),
       m_pattern(QStringLiteral("*"))
@@ -304,16 +298,6 @@ void FileList::keyPressEvent(QKeyEvent *event)
     const int after = ListIndex();
     if (after >= 0 && after != before)
         Q_EMIT Click();
-}
-
-bool IsHiddenName(const QString &name)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(name);
-    return false;
-#else
-    return name.startsWith(u'.');
-#endif
 }
 
 bool FileList::Hidden() const

@@ -1,8 +1,8 @@
 #include "folderlist.h"
 
-#include "filelist.h"
 #include "fileservice.h"
 #include "nativename.h"
+#include "pathnames.h"
 
 #include <QApplication>
 #include <QDir>
