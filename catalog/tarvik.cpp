@@ -11,6 +11,7 @@
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "settingsstore.h"
+#include "thumbnail.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -93,12 +94,9 @@ void tarvik::createControls()
 
     // The thumbnail and the hint under it lie beneath the browse lists, which cover them when
     // shown: create them first so that the lists stack above.
-    Image1 = new ImageBox(1.0, this);
+    Image1 = new ImageBox(this);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setLeft(8);
-    Image1->setTop(56);
-    Image1->setWidth(201);
-    Image1->setHeight(201);
+    Image1->place(thumbnailBox);
 
     directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
     browse = button(this, u"browse"_s, u"browse..."_s, 456, 24, 57, 25, regular);

@@ -19,12 +19,8 @@ void tarvik::Image1_Click()
         m_form2 = new Form2;
 
     // The screen this window is on, which need not be the first.
-    const QRect shown = screen()->geometry();
-    const double twips = m_form2->twipsPerPixel();
-    const float SW = float(shown.width() * twips);
-    const float SH = float(shown.height() * twips);
-    const QPointF origin(shown.left() * twips, shown.top() * twips);
-    if (const Status zoomed = ShowZoom(*m_form2, Image1->Picture(), SW, SH, origin); !zoomed)
+    const QRect screenGeometry = screen()->geometry();
+    if (const Status zoomed = ShowZoom(*m_form2, Image1->Picture(), screenGeometry); !zoomed)
         m_host.reporter.report(zoomed.error());
 }
 
