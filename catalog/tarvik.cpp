@@ -201,8 +201,6 @@ void tarvik::wireEvents()
 
 bool tarvik::eventFilter(QObject *watched, QEvent *event)
 {
-    // The focus leaving the new-subject box for another control of this window; not the whole
-    // window losing the focus to another program or a popup.
     if (watched == Label8 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         Label8->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
@@ -214,6 +212,8 @@ bool tarvik::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return true;
+    // The focus leaving the new-subject box for another control of this window; not the whole
+    // window losing the focus to another program or a popup.
     if (watched == newsubj && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
