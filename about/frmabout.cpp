@@ -3,11 +3,13 @@
 #include "designfont.h"
 #include "messagereporter.h"
 #include "programlauncher.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -22,6 +24,29 @@ using namespace Qt::StringLiterals;
 static_assert(frmAbout::keyAccess == 0x2003F);
 
 namespace {
+
+// The window as designed, in twips: its client area, each control's left, top, width and height,
+// and the etched separator's two lines from their left to their right end. The gray line is one
+// pixel high, the white one below it two.
+namespace design {
+constexpr QSizeF client(5730, 3555);
+constexpr QRectF picIcon(240, 240, 540, 540);
+constexpr QRectF lblTitle(1050, 240, 3885, 480);
+constexpr QRectF lblVersion(1080, 840, 3885, 225);
+constexpr QRectF lblDescription(1050, 1125, 3885, 1170);
+constexpr QRectF Picture1(120, 1680, 615, 615);
+constexpr QLineF grayLine(90, 2445, 5654, 2445);
+constexpr QLineF whiteLine(105, 2460, 5654, 2460);
+constexpr QRectF lblDisclaimer(255, 2625, 3870, 825);
+constexpr QRectF cmdOK(4245, 2625, 1260, 345);
+constexpr QRectF cmdSysInfo(4260, 3075, 1245, 345);
+} // namespace design
+
+// Whole pixels for a fractional rectangle: its left, top, width and height each rounded alone.
+QRect wholePixels(const QRectF &rect)
+{
+    return {qRound(rect.left()), qRound(rect.top()), qRound(rect.width()), qRound(rect.height())};
+}
 
 QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font)
 {
@@ -120,55 +145,43 @@ frmAbout::frmAbout(const AboutHost &host)
 
 frmAbout::~frmAbout() = default;
 
-int frmAbout::horizontalPixels(int twips) const
-{
-    return qRound(twips * logicalDpiX() / 1440.0);
-}
-
-int frmAbout::verticalPixels(int twips) const
-{
-    return qRound(twips * logicalDpiY() / 1440.0);
-}
-
-QRect frmAbout::twipsRect(int left, int top, int width, int height) const
-{
-    return {horizontalPixels(left), verticalPixels(top), horizontalPixels(width),
-            verticalPixels(height)};
-}
-
 void frmAbout::createControls()
 {
-    setFixedSize(horizontalPixels(5730), verticalPixels(3555));
+    // The design in twips becomes pixels of this window's screen here, once.
+    const QSizeF dotsPerInch(logicalDpiX(), logicalDpiY());
+    const auto pixels = [&](const QRectF &twips) {
+        return wholePixels(TwipsToPixels(twips, dotsPerInch));
+    };
+    const auto linePixels = [&](const QLineF &twips, int thickness) {
+        const QPoint start = TwipsToPixels(twips.p1(), dotsPerInch).toPoint();
+        const QPoint end = TwipsToPixels(twips.p2(), dotsPerInch).toPoint();
+        return QRect(start, QSize(end.x() - start.x(), thickness));
+    };
+
+    setFixedSize(TwipsToPixels(design::client, dotsPerInch).toSize());
     const QFont font = DesignFont();
 
-    picIcon = label(this, u"picIcon"_s, twipsRect(240, 240, 540, 540), font);
-    lblTitle = label(this, u"lblTitle"_s, twipsRect(1050, 240, 3885, 480), DesignFont(12, true));
-    lblVersion = label(this, u"lblVersion"_s, twipsRect(1080, 840, 3885, 225), font);
-    lblDescription = label(this, u"lblDescription"_s, twipsRect(1050, 1125, 3885, 1170), font);
-    Picture1 = label(this, u"Picture1"_s, twipsRect(120, 1680, 615, 615), font);
+    picIcon = label(this, u"picIcon"_s, pixels(design::picIcon), font);
+    lblTitle = label(this, u"lblTitle"_s, pixels(design::lblTitle), DesignFont(12, true));
+    lblVersion = label(this, u"lblVersion"_s, pixels(design::lblVersion), font);
+    lblDescription = label(this, u"lblDescription"_s, pixels(design::lblDescription), font);
+    Picture1 = label(this, u"Picture1"_s, pixels(design::Picture1), font);
     Picture1->setPixmap(cameraPicture());
 
-    // The gray line runs from 90 to 5654 twips, the white one, 2 pixels wide, from 105 to 5654
-    // and one pixel lower.
-    const int lineEnd = horizontalPixels(5654);
-    const int grayLeft = horizontalPixels(90);
-    const int whiteLeft = horizontalPixels(105);
-    Line1[0] = line(this, QRect(grayLeft, verticalPixels(2445), lineEnd - grayLeft, 1),
-                    QColor(0x80, 0x80, 0x80));
-    Line1[1] =
-        line(this, QRect(whiteLeft, verticalPixels(2460), lineEnd - whiteLeft, 2), Qt::white);
+    Line1[0] = line(this, linePixels(design::grayLine, 1), QColor(0x80, 0x80, 0x80));
+    Line1[1] = line(this, linePixels(design::whiteLine, 2), Qt::white);
 
-    lblDisclaimer = label(this, u"lblDisclaimer"_s, twipsRect(255, 2625, 3870, 825), font);
+    lblDisclaimer = label(this, u"lblDisclaimer"_s, pixels(design::lblDisclaimer), font);
 
     cmdOK = new QPushButton(u"OK"_s, this);
     cmdOK->setObjectName(u"cmdOK"_s);
-    cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    cmdOK->setGeometry(pixels(design::cmdOK));
     // The default button answers Enter; Escape closes the dialog as the cancel button would.
     cmdOK->setDefault(true);
 
     cmdSysInfo = new QPushButton(u"&System Info..."_s, this);
     cmdSysInfo->setObjectName(u"cmdSysInfo"_s);
-    cmdSysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
+    cmdSysInfo->setGeometry(pixels(design::cmdSysInfo));
 
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();

@@ -5,7 +5,6 @@
 #include "systeminformationlookup.h"
 
 #include <QDialog>
-#include <QRect>
 #include <QString>
 
 #include <array>
@@ -84,11 +83,6 @@ private:
 
     void createControls();
     void wireEvents();
-
-    // Design measures in twips (1/1440 inch) as pixels of this window's screen.
-    int horizontalPixels(int twips) const;
-    int verticalPixels(int twips) const;
-    QRect twipsRect(int left, int top, int width, int height) const;
 
     AboutHost m_host;
     SystemInformationLookup m_lookup;

@@ -11,6 +11,7 @@
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "settingsstore.h"
+#include "thumbnail.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -93,12 +94,9 @@ void tarvik::createControls()
 
     // The thumbnail and the hint under it lie beneath the browse lists, which cover them when
     // shown: create them first so that the lists stack above.
-    Image1 = new ImageBox(1.0, this);
+    Image1 = new ImageBox(this);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setLeft(8);
-    Image1->setTop(56);
-    Image1->setWidth(201);
-    Image1->setHeight(201);
+    Image1->place(thumbnailBox);
 
     directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
     browse = button(this, u"browse"_s, u"browse..."_s, 456, 24, 57, 25, regular);
@@ -203,8 +201,6 @@ void tarvik::wireEvents()
 
 bool tarvik::eventFilter(QObject *watched, QEvent *event)
 {
-    // The focus leaving the new-subject box for another control of this window; not the whole
-    // window losing the focus to another program or a popup.
     if (watched == Label8 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         Label8->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
@@ -216,6 +212,8 @@ bool tarvik::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return true;
+    // The focus leaving the new-subject box for another control of this window; not the whole
+    // window losing the focus to another program or a popup.
     if (watched == newsubj && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -104,7 +104,7 @@ public:
     // The zoom view while it is loaded, shown or hidden; null before the first zoom.
     Form2 *zoomView() const;
 
-    // The About window (tarvik_zoom.cpp).
+    // The About window (tarvik_about.cpp).
     void Label8_Click();
     // The About window while it is open; null otherwise.
     frmAbout *aboutWindow() const;

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "imagebox.h"
+#include "twips.h"
 #include "zoom.h"
 
 #include <QApplication>
@@ -9,11 +10,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The window as designed, in twips: its client area, and its image before the first zoom.
+constexpr QSizeF designClientSize(4890, 4410);
+constexpr QRectF designImage(480, 360, 3255, 3375);
+
+} // namespace
+
 Form2::Form2(QWidget *parent)
     // A tool window: a title bar without minimise and maximise buttons, and no task bar entry.
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_twipsPerPixel(1440.0 / logicalDpiX())
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Click on image to close"_s);
@@ -24,62 +32,21 @@ Form2::Form2(QWidget *parent)
     setPalette(background);
     setAutoFillBackground(true);
 
+    const QSizeF dotsPerInch(logicalDpiX(), logicalDpiY());
     // Fixed: only the zoom sizes the window, never the user.
-    setFixedSize(qRound(4890 / m_twipsPerPixel), qRound(4410 / m_twipsPerPixel));
+    setFixedSize(TwipsToPixels(designClientSize, dotsPerInch).toSize());
 
-    Image1 = new ImageBox(1 / m_twipsPerPixel, this);
+    Image1 = new ImageBox(this);
     Image1->setObjectName(u"Image1"_s);
-    Image1->setLeft(480);
-    Image1->setTop(360);
-    Image1->setWidth(3255);
-    Image1->setHeight(3375);
+    const QRectF image = TwipsToPixels(designImage, dotsPerInch);
+    Image1->place(
+        {float(image.left()), float(image.top()), float(image.width()), float(image.height())});
     connect(Image1, &ImageBox::Click, this, &Form2::Image1_Click);
 }
 
-double Form2::twipsPerPixel() const
+void Form2::setOuterSize(QSize outerSize)
 {
-    return m_twipsPerPixel;
-}
-
-float Form2::Left() const
-{
-    return float(frameGeometry().x() * m_twipsPerPixel);
-}
-
-float Form2::Top() const
-{
-    return float(frameGeometry().y() * m_twipsPerPixel);
-}
-
-float Form2::Width() const
-{
-    return float(frameGeometry().width() * m_twipsPerPixel);
-}
-
-float Form2::Height() const
-{
-    return float(frameGeometry().height() * m_twipsPerPixel);
-}
-
-void Form2::setLeft(float left)
-{
-    move(qRound(left / m_twipsPerPixel), frameGeometry().y());
-}
-
-void Form2::setTop(float top)
-{
-    move(frameGeometry().x(), qRound(top / m_twipsPerPixel));
-}
-
-void Form2::setWidth(float width)
-{
-    m_outerWidth = qRound(width / m_twipsPerPixel);
-    keepOuterSize();
-}
-
-void Form2::setHeight(float height)
-{
-    m_outerHeight = qRound(height / m_twipsPerPixel);
+    m_outerSize = outerSize;
     keepOuterSize();
 }
 
@@ -110,11 +77,11 @@ void Form2::showEvent(QShowEvent *event)
 // once the window is shown, so the first zoom is fitted again when it does.
 void Form2::keepOuterSize()
 {
+    if (!m_outerSize)
+        return;
     const QMargins frame = frameMargins();
-    if (m_outerWidth)
-        setFixedWidth(qMax(*m_outerWidth - frame.left() - frame.right(), 0));
-    if (m_outerHeight)
-        setFixedHeight(qMax(*m_outerHeight - frame.top() - frame.bottom(), 0));
+    setFixedSize(qMax(m_outerSize->width() - frame.left() - frame.right(), 0),
+                 qMax(m_outerSize->height() - frame.top() - frame.bottom(), 0));
 }
 
 // The title bar and borders around the client area, as the window system reports them; none
@@ -127,34 +94,22 @@ QMargins Form2::frameMargins() const
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-Status ShowZoom(Form2 &form, const PictureRef &picture, float SW, float SH, QPointF screenOrigin)
+Status ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen)
 {
     ImageBox &image = *form.Image1;
     image.setPicture(picture);
     image.setStretch(true);
 
-    const int H = picture ? picture->size().height() : 0;
-    const int W = picture ? picture->size().width() : 0;
-    if (H <= 0 || W <= 0)
+    const QSize pictureSize = picture ? picture->size() : QSize();
+    if (pictureSize.isEmpty())
         return {};
 
-    const ZoomSize size = ZoomWindowSize(W, H, SW, SH);
-    if (ZoomFillsHeight(W, H, SW, SH)) {
-        form.setHeight(size.Height);
-        form.setWidth(size.Width);
-    } else {
-        form.setWidth(size.Width);
-        form.setHeight(size.Height);
-    }
-    form.setTop(float(screenOrigin.y() + (double(SH) - form.Height()) / 2));
-    form.setLeft(float(screenOrigin.x() + (double(SW) - form.Width()) / 2));
-
-    // Each value from the window's outer size as it stands just before it is set.
-    const auto placement = [&form] { return ZoomImagePlacement(form.Width(), form.Height()); };
-    image.setLeft(placement().Left);
-    image.setTop(placement().Top);
-    image.setWidth(placement().Width);
-    image.setHeight(placement().Height);
+    form.setOuterSize(ZoomWindowSize(pictureSize, screen.size()).toSize());
+    // Centred and laid out by the outer size as the window system applied it.
+    const QSize outerSize = form.frameGeometry().size();
+    form.move(qRound(screen.left() + (screen.width() - outerSize.width()) / 2.0),
+              qRound(screen.top() + (screen.height() - outerSize.height()) / 2.0));
+    image.place(ZoomImagePlacement(outerSize));
 
     // Decoded for the screen's pixels at the size shown, never the whole of a large picture.
     const qreal ratio = image.devicePixelRatioF();

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ImageBox::ImageBox(double pixelsPerUnit, QWidget *parent)
-    : QWidget(parent), m_pixelsPerUnit(pixelsPerUnit)
+ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -106,6 +105,15 @@ void ImageBox::setHeight(float height)
     placeWidget();
 }
 
+void ImageBox::place(const ImagePlacement &placement)
+{
+    m_left = placement.Left;
+    m_top = placement.Top;
+    m_width = placement.Width;
+    m_height = placement.Height;
+    placeWidget();
+}
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -136,11 +144,12 @@ void ImageBox::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT Click();
 }
 
-// The widget's pixels follow the geometry kept in the window's unit.
+// The widget takes the fractional geometry, each value rounded to the nearest pixel; in double
+// precision, where adding the half cannot round up a value just below it.
 void ImageBox::placeWidget()
 {
-    setGeometry(qRound(m_left * m_pixelsPerUnit), qRound(m_top * m_pixelsPerUnit),
-                qRound(m_width * m_pixelsPerUnit), qRound(m_height * m_pixelsPerUnit));
+    setGeometry(qRound(double(m_left)), qRound(double(m_top)), qRound(double(m_width)),
+                qRound(double(m_height)));
 }
 
 // Without stretching the control is as large as its picture drawn unscaled.
@@ -149,7 +158,7 @@ void ImageBox::takeNaturalSize()
     if (!m_picture)
         return;
     const QSize natural = m_picture->size();
-    m_width = float(natural.width() / m_pixelsPerUnit);
-    m_height = float(natural.height() / m_pixelsPerUnit);
+    m_width = float(natural.width());
+    m_height = float(natural.height());
     placeWidget();
 }

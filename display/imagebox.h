@@ -1,21 +1,21 @@
 #pragma once
 
+#include "imageplacement.h"
 #include "picture.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-// The image control: shows a shared picture. Its geometry is kept in the window's unit as
-// fractional values; `pixelsPerUnit` turns it into pixels (1 for a window measured in pixels).
-// With Stretch off the control takes the picture's natural size; with Stretch on it keeps its
-// size and scales the picture to fill it.
+// The image control: shows a shared picture. Its geometry is kept in pixels as fractional values,
+// rounded only to place the widget. With Stretch off the control takes the picture's natural size;
+// with Stretch on it keeps its size and scales the picture to fill it.
 class ImageBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ImageBox(double pixelsPerUnit = 1.0, QWidget *parent = nullptr);
+    explicit ImageBox(QWidget *parent = nullptr);
 
     PictureRef Picture() const;
     void setPicture(PictureRef picture);
@@ -39,6 +39,8 @@ public:
     void setTop(float top);
     void setWidth(float width);
     void setHeight(float height);
+    // Left, Top, Width and Height at once.
+    void place(const ImagePlacement &placement);
 
 Q_SIGNALS:
     void Click();
@@ -51,7 +53,6 @@ private:
     void placeWidget();
     void takeNaturalSize();
 
-    double m_pixelsPerUnit;
     PictureRef m_picture;
     QImage m_image;
     QString m_message;

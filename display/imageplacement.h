@@ -1,6 +1,7 @@
 #pragma once
 
-// Position and size of an image control in its window's unit.
+// Position and size of an image control in its window, in pixels. The values stay fractional;
+// the control rounds them only to place its widget.
 struct ImagePlacement
 {
     float Left = 0;

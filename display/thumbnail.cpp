@@ -7,34 +7,26 @@
 #include <QLocale>
 #include <QtMath>
 
-ImagePlacement FitThumbnail(int width, int height)
+ImagePlacement FitThumbnail(QSize pictureSize)
 {
-    double w = width;
-    double h = height;
-    if (width <= 0 || height <= 0) {
-        w = 100;
-        h = 100;
+    // A picture that reports no size is fitted as a square.
+    const QSizeF size = pictureSize.isEmpty() ? QSizeF(100, 100) : QSizeF(pictureSize);
+    if (size.height() > size.width()) {
+        const auto width = float(thumbnailSide * size.width() / size.height());
+        return {float(thumbnailLeft + (thumbnailSide - double(width)) / 2), thumbnailTop, width,
+                thumbnailSide};
     }
-    ImagePlacement placement;
-    if (h > w) {
-        placement.Height = thumbnailSide;
-        placement.Width = float(thumbnailSide * w / h);
-        placement.Left = float(thumbnailLeft + (thumbnailSide - double(placement.Width)) / 2);
-        placement.Top = thumbnailTop;
-    } else {
-        placement.Width = thumbnailSide;
-        placement.Height = float(thumbnailSide * h / w);
-        placement.Left = thumbnailLeft;
-        placement.Top = float(thumbnailTop + (thumbnailSide - double(placement.Height)) / 2);
-    }
-    return placement;
+    const auto height = float(thumbnailSide * size.height() / size.width());
+    return {thumbnailLeft, float(thumbnailTop + (thumbnailSide - double(height)) / 2),
+            thumbnailSide, height};
 }
 
-QString FormatPictureSize(float width, float height)
+QString FormatPictureSize(QSizeF naturalSize)
 {
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(width, 'g', 7) + QStringLiteral(" x ") + locale.toString(height, 'g', 7);
+    return locale.toString(naturalSize.width(), 'g', 7) + QStringLiteral(" x ") +
+           locale.toString(naturalSize.height(), 'g', 7);
 }
 
 Status ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image, QLabel &sizeLabel)
@@ -49,34 +41,18 @@ Status ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image
         image.setPicture({});
         image.setMessage(QStringLiteral("Cannot show this picture"));
         image.setStretch(true);
-        image.setWidth(thumbnailSide);
-        image.setHeight(thumbnailSide);
-        image.setLeft(thumbnailLeft);
-        image.setTop(thumbnailTop);
+        image.place(thumbnailBox);
         sizeLabel.setText(QStringLiteral("picture size unknown"));
         image.setVisible(true);
         return Status::failure(loaded.error());
     }
     image.setPicture(loaded.value());
 
-    const int height = image.Picture()->size().height();
-    const int width = image.Picture()->size().width();
-    sizeLabel.setText(FormatPictureSize(image.Width(), image.Height()));
+    // Unstretched, the control has the picture's natural size.
+    sizeLabel.setText(FormatPictureSize(QSizeF(image.Width(), image.Height())));
 
     image.setStretch(true);
-    const ImagePlacement fit = FitThumbnail(width, height);
-    const bool taller = width > 0 && height > 0 && height > width;
-    if (taller) {
-        image.setHeight(fit.Height);
-        image.setWidth(fit.Width);
-        image.setLeft(float(thumbnailLeft + (thumbnailSide - double(image.Width())) / 2));
-        image.setTop(fit.Top);
-    } else {
-        image.setWidth(fit.Width);
-        image.setHeight(fit.Height);
-        image.setLeft(fit.Left);
-        image.setTop(float(thumbnailTop + (thumbnailSide - double(image.Height())) / 2));
-    }
+    image.place(FitThumbnail(image.Picture()->size()));
 
     image.setVisible(true);
     return {};

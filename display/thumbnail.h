@@ -3,6 +3,8 @@
 #include "imageplacement.h"
 #include "result.h"
 
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 
 class ImageBox;
@@ -13,13 +15,15 @@ class QLabel;
 inline constexpr float thumbnailLeft = 8;
 inline constexpr float thumbnailTop = 56;
 inline constexpr float thumbnailSide = 201;
+inline constexpr ImagePlacement thumbnailBox{thumbnailLeft, thumbnailTop, thumbnailSide,
+                                             thumbnailSide};
 
-// Where a picture of intrinsic size `width` x `height` goes in the thumbnail box: as large as
-// fits, aspect ratio kept, centred along its shorter side. A picture without size is a square.
-[[nodiscard]] ImagePlacement FitThumbnail(int width, int height);
+// Where a picture of intrinsic size `pictureSize` goes in the thumbnail box: as large as fits,
+// aspect ratio kept, centred along its shorter side. A picture without size is a square.
+[[nodiscard]] ImagePlacement FitThumbnail(QSize pictureSize);
 
-// The caption of the size label: "640 x 480".
-[[nodiscard]] QString FormatPictureSize(float width, float height);
+// The caption of the size label for a picture of natural size `naturalSize`: "640 x 480".
+[[nodiscard]] QString FormatPictureSize(QSizeF naturalSize);
 
 // Loads the picture at `path` into `image` and fits it into the thumbnail box, writing its natural
 // size into `sizeLabel`. On failure `image` shows that the picture could not be loaded.

@@ -1,26 +1,27 @@
 #include "zoom.h"
 
-bool ZoomFillsHeight(int W, int H, float SW, float SH)
+QSizeF ZoomWindowSize(QSize pictureSize, QSizeF screenSize)
 {
-    return double(H) / W > double(SH) / SW;
-}
-
-ZoomSize ZoomWindowSize(int W, int H, float SW, float SH)
-{
-    ZoomSize size;
-    if (ZoomFillsHeight(W, H, SW, SH)) {
-        const double factor = double(SH) / H;
-        size.Height = SH;
-        size.Width = float(W * factor);
+    // The scale is computed in double precision and each dimension kept in single precision, as
+    // every placement of an image is. The dimensions are single-precision variables: GCC 12 at -O2
+    // loses a conversion to float written inside the braces that build a QSizeF.
+    float width = 0;
+    float height = 0;
+    const double pictureRatio = double(pictureSize.height()) / pictureSize.width();
+    if (pictureRatio > screenSize.height() / screenSize.width()) {
+        const double scale = screenSize.height() / pictureSize.height();
+        width = float(pictureSize.width() * scale);
+        height = float(screenSize.height());
     } else {
-        const double factor = double(SW) / W;
-        size.Width = SW;
-        size.Height = float(H * factor);
+        const double scale = screenSize.width() / pictureSize.width();
+        width = float(screenSize.width());
+        height = float(pictureSize.height() * scale);
     }
-    return size;
+    return {width, height};
 }
 
-ImagePlacement ZoomImagePlacement(float Wf, float Hf)
+ImagePlacement ZoomImagePlacement(QSizeF windowSize)
 {
-    return {float(Wf * 0.05), float(Hf * 0.02), float(Wf * 0.9), float(Hf * 0.9)};
+    return {float(windowSize.width() * 0.05), float(windowSize.height() * 0.02),
+            float(windowSize.width() * 0.9), float(windowSize.height() * 0.9)};
 }

@@ -2,24 +2,15 @@
 
 #include "imageplacement.h"
 
-// The outer size of the zoom window, in the screen's unit.
-struct ZoomSize
-{
-    float Width = 0;
-    float Height = 0;
+#include <QSize>
+#include <QSizeF>
 
-    friend bool operator==(const ZoomSize &, const ZoomSize &) = default;
-};
+// The zoom window's outer size, title bar and borders included, for a picture of intrinsic size
+// `pictureSize` (neither dimension zero) on a screen of `screenSize` pixels: the picture's aspect
+// ratio, filling the screen's height when the picture is relatively taller than the screen, its
+// width otherwise. A picture smaller than the screen is enlarged as well.
+[[nodiscard]] QSizeF ZoomWindowSize(QSize pictureSize, QSizeF screenSize);
 
-// Whether a picture of intrinsic size `W` x `H` is relatively taller than the screen of size
-// `SW` x `SH`, so that the zoom window fills the screen's height rather than its width.
-[[nodiscard]] bool ZoomFillsHeight(int W, int H, float SW, float SH);
-
-// The zoom window's outer size for a picture of intrinsic size `W` x `H` (both non-zero) on a
-// screen of `SW` x `SH`: the picture's aspect ratio, filling the screen's height or its width.
-// A picture smaller than the screen is enlarged as well.
-[[nodiscard]] ZoomSize ZoomWindowSize(int W, int H, float SW, float SH);
-
-// Where the zoomed image goes in a window of outer size `Wf` x `Hf`: the same fraction of both
+// Where the zoomed image goes in a window of outer size `windowSize`: the same fraction of both
 // dimensions, so that it keeps the window's aspect ratio.
-[[nodiscard]] ImagePlacement ZoomImagePlacement(float Wf, float Hf);
+[[nodiscard]] ImagePlacement ZoomImagePlacement(QSizeF windowSize);

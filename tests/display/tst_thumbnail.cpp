@@ -45,7 +45,7 @@ private Q_SLOTS:
     void secondPictureReplacesFirst();
     void failedLoadShowsMessage();
     void imageBoxClick();
-    void imageBoxUnitsAndNaturalSize();
+    void imageBoxFractionsAndNaturalSize();
 
 private:
     QString writePicture(const QString &name, QSize size, QColor color = Qt::darkGreen);
@@ -62,11 +62,8 @@ void tst_Thumbnail::init()
     QVERIFY(m_dir.isValid());
     m_window = new QWidget;
     m_window->resize(600, 400);
-    m_image = new ImageBox(1.0, m_window);
-    m_image->setLeft(thumbnailLeft);
-    m_image->setTop(thumbnailTop);
-    m_image->setWidth(thumbnailSide);
-    m_image->setHeight(thumbnailSide);
+    m_image = new ImageBox(m_window);
+    m_image->place(thumbnailBox);
     m_size = new QLabel(QStringLiteral("picture size"), m_window);
     m_window->show();
 }
@@ -87,32 +84,30 @@ QString tst_Thumbnail::writePicture(const QString &name, QSize size, QColor colo
 
 void tst_Thumbnail::fitThumbnail_data()
 {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<ImagePlacement>("expected");
 
     const ImagePlacement wholeBox{8, 56, 201, 201};
-    QTest::newRow("square") << 640 << 640 << wholeBox;
-    QTest::newRow("tiny square") << 1 << 1 << wholeBox;
-    QTest::newRow("4000 x 3000") << 4000 << 3000 << ImagePlacement{8, 81.125f, 201, 150.75f};
-    QTest::newRow("3000 x 4000") << 3000 << 4000 << ImagePlacement{33.125f, 56, 150.75f, 201};
-    QTest::newRow("2 x 1") << 2 << 1 << ImagePlacement{8, 106.25f, 201, 100.5f};
-    QTest::newRow("no width") << 0 << 300 << wholeBox;
-    QTest::newRow("no height") << 300 << 0 << wholeBox;
-    QTest::newRow("no size") << 0 << 0 << wholeBox;
+    QTest::newRow("square") << QSize(640, 640) << wholeBox;
+    QTest::newRow("tiny square") << QSize(1, 1) << wholeBox;
+    QTest::newRow("4000 x 3000") << QSize(4000, 3000) << ImagePlacement{8, 81.125f, 201, 150.75f};
+    QTest::newRow("3000 x 4000") << QSize(3000, 4000) << ImagePlacement{33.125f, 56, 150.75f, 201};
+    QTest::newRow("2 x 1") << QSize(2, 1) << ImagePlacement{8, 106.25f, 201, 100.5f};
+    QTest::newRow("no width") << QSize(0, 300) << wholeBox;
+    QTest::newRow("no height") << QSize(300, 0) << wholeBox;
+    QTest::newRow("no size") << QSize(0, 0) << wholeBox;
     // 201 x 3 / 1000 has no exact binary form: the double result is kept in single precision.
-    QTest::newRow("1000 x 3") << 1000 << 3
+    QTest::newRow("1000 x 3") << QSize(1000, 3)
                               << ImagePlacement{8, float(56 + (201 - double(float(0.603))) / 2),
                                                 201, float(0.603)};
 }
 
 void tst_Thumbnail::fitThumbnail()
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
+    QFETCH(QSize, pictureSize);
     QFETCH(ImagePlacement, expected);
 
-    const ImagePlacement placement = FitThumbnail(width, height);
+    const ImagePlacement placement = FitThumbnail(pictureSize);
 
     QCOMPARE(placement.Left, expected.Left);
     QCOMPARE(placement.Top, expected.Top);
@@ -122,27 +117,25 @@ void tst_Thumbnail::fitThumbnail()
 
 void tst_Thumbnail::formatPictureSize_data()
 {
-    QTest::addColumn<float>("width");
-    QTest::addColumn<float>("height");
+    QTest::addColumn<QSizeF>("naturalSize");
     QTest::addColumn<QString>("expected");
 
     const QString point = QLocale::system().decimalPoint();
-    QTest::newRow("640 x 480") << 640.0f << 480.0f << "640 x 480";
-    QTest::newRow("1024 x 768") << 1024.0f << 768.0f << "1024 x 768";
-    QTest::newRow("no group separator") << 12000.0f << 9000.0f << "12000 x 9000";
-    QTest::newRow("fraction") << 150.75f << 201.0f
+    QTest::newRow("640 x 480") << QSizeF(640, 480) << "640 x 480";
+    QTest::newRow("1024 x 768") << QSizeF(1024, 768) << "1024 x 768";
+    QTest::newRow("no group separator") << QSizeF(12000, 9000) << "12000 x 9000";
+    QTest::newRow("fraction") << QSizeF(150.75f, 201)
                               << QStringLiteral("150") + point + QStringLiteral("75 x 201");
-    QTest::newRow("seven digits") << float(1.0 / 3) << 2.0f
+    QTest::newRow("seven digits") << QSizeF(float(1.0 / 3), 2)
                                   << QStringLiteral("0") + point + QStringLiteral("3333333 x 2");
 }
 
 void tst_Thumbnail::formatPictureSize()
 {
-    QFETCH(float, width);
-    QFETCH(float, height);
+    QFETCH(QSizeF, naturalSize);
     QFETCH(QString, expected);
 
-    QCOMPARE(FormatPictureSize(width, height), expected);
+    QCOMPARE(FormatPictureSize(naturalSize), expected);
 }
 
 void tst_Thumbnail::showThumbnail_data()
@@ -246,26 +239,30 @@ void tst_Thumbnail::imageBoxClick()
     QCOMPARE(m_image->focusPolicy(), Qt::NoFocus);
 }
 
-void tst_Thumbnail::imageBoxUnitsAndNaturalSize()
+void tst_Thumbnail::imageBoxFractionsAndNaturalSize()
 {
-    // A window measured in twips at 96 pixels an inch: 15 twips a pixel.
-    ImageBox zoomed(96.0 / 1440, m_window);
+    ImageBox zoomed(m_window);
     const Result<PictureRef> picture =
         m_loader.load(writePicture(QStringLiteral("zoom.jpg"), QSize(640, 480)), QSize(201, 201));
     QVERIFY2(picture.ok(), qPrintable(picture.error()));
 
     zoomed.setPicture(*picture);
-    QCOMPARE(zoomed.Width(), 9600.0f);
-    QCOMPARE(zoomed.Height(), 7200.0f);
+    QCOMPARE(zoomed.Width(), 640.0f);
+    QCOMPARE(zoomed.Height(), 480.0f);
     QCOMPARE(zoomed.size(), QSize(640, 480));
 
+    // Fractions are kept as given and rounded to the nearest pixel for the widget.
     zoomed.setStretch(true);
-    zoomed.setLeft(768);
-    zoomed.setTop(230.4f);
-    zoomed.setWidth(1000);
-    zoomed.setHeight(750);
-    QCOMPARE(zoomed.Top(), 230.4f);
+    zoomed.setLeft(51.2f);
+    zoomed.setTop(15.36f);
+    zoomed.setWidth(66.67f);
+    zoomed.setHeight(50);
+    QCOMPARE(zoomed.Top(), 15.36f);
     QCOMPARE(zoomed.geometry(), QRect(51, 15, 67, 50));
+
+    zoomed.place({7.5f, 0.49f, 100.5f, 20.25f});
+    QCOMPARE(placementOf(zoomed), (ImagePlacement{7.5f, 0.49f, 100.5f, 20.25f}));
+    QCOMPARE(zoomed.geometry(), QRect(8, 0, 101, 20));
     QCOMPARE(zoomed.Picture(), *picture);
 }
 

@@ -10,15 +10,20 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(ImagePlacement)
-Q_DECLARE_METATYPE(ZoomSize)
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The screen of the examples, in twips: 1024 x 768 pixels at 96 pixels an inch.
-constexpr float SW = 15360;
-constexpr float SH = 11520;
+// The screen of the examples: 1024 x 768 pixels, the first in the desktop.
+constexpr QRect screen(0, 0, 1024, 768);
+
+// The design gives its examples in twips, 15 to the pixel at 96 pixels an inch. Converted in
+// double precision and kept in single precision, as the zoom keeps its results.
+float fromTwips(double twips)
+{
+    return float(twips / 15);
+}
 
 ImagePlacement placementOf(const ImageBox &image)
 {
@@ -76,7 +81,8 @@ void tst_Zoom::initTestCase()
     QVERIFY(m_dir.isValid());
     // The examples count 15 twips to a pixel.
     Form2 form;
-    QCOMPARE(form.twipsPerPixel(), 15.0);
+    QCOMPARE(form.logicalDpiX(), 96);
+    QCOMPARE(form.logicalDpiY(), 96);
 }
 
 QString tst_Zoom::writePicture(const QString &name, QSize size)
@@ -99,46 +105,48 @@ PictureRef tst_Zoom::loadPicture(const QString &name, QSize size)
 
 void tst_Zoom::zoomLayout_data()
 {
-    QTest::addColumn<int>("W");
-    QTest::addColumn<int>("H");
-    QTest::addColumn<ZoomSize>("window");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<QSizeF>("window");
     QTest::addColumn<float>("left");
     QTest::addColumn<float>("top");
     QTest::addColumn<ImagePlacement>("image");
 
+    // The design's examples.
     QTest::newRow("4000 x 3000, the screen's ratio")
-        << 4000 << 3000 << ZoomSize{15360, 11520} << 0.0f << 0.0f
-        << ImagePlacement{768, 230.4f, 13824, 10368};
-    QTest::newRow("3000 x 4000, taller") << 3000 << 4000 << ZoomSize{8640, 11520} << 3360.0f << 0.0f
-                                         << ImagePlacement{432, 230.4f, 7776, 10368};
-    QTest::newRow("8000 x 2000, wider") << 8000 << 2000 << ZoomSize{15360, 3840} << 0.0f << 3840.0f
-                                        << ImagePlacement{768, 76.8f, 13824, 3456};
-    QTest::newRow("100 x 100, enlarged") << 100 << 100 << ZoomSize{11520, 11520} << 1920.0f << 0.0f
-                                         << ImagePlacement{576, 230.4f, 10368, 10368};
+        << QSize(4000, 3000) << QSizeF(fromTwips(15360), fromTwips(11520)) << 0.0f << 0.0f
+        << ImagePlacement{fromTwips(768), fromTwips(230.4), fromTwips(13824), fromTwips(10368)};
+    QTest::newRow("3000 x 4000, taller")
+        << QSize(3000, 4000) << QSizeF(fromTwips(8640), fromTwips(11520)) << fromTwips(3360) << 0.0f
+        << ImagePlacement{fromTwips(432), fromTwips(230.4), fromTwips(7776), fromTwips(10368)};
+    QTest::newRow("8000 x 2000, wider")
+        << QSize(8000, 2000) << QSizeF(fromTwips(15360), fromTwips(3840)) << 0.0f << fromTwips(3840)
+        << ImagePlacement{fromTwips(768), fromTwips(76.8), fromTwips(13824), fromTwips(3456)};
+    QTest::newRow("100 x 100, enlarged")
+        << QSize(100, 100) << QSizeF(fromTwips(11520), fromTwips(11520)) << fromTwips(1920) << 0.0f
+        << ImagePlacement{fromTwips(576), fromTwips(230.4), fromTwips(10368), fromTwips(10368)};
+    // Ratios a little off the screen's.
     QTest::newRow("4001 x 3000, just wider")
-        << 4001 << 3000 << ZoomSize{15360, 11517.121f} << 0.0f << 1.4394531f
-        << ImagePlacement{768, 230.34242f, 13824, 10365.409f};
+        << QSize(4001, 3000) << QSizeF(1024, 767.80804f) << 0.0f << 0.09597778f
+        << ImagePlacement{51.2f, 15.356161f, 921.6f, 691.02722f};
     QTest::newRow("3999 x 3000, just taller")
-        << 3999 << 3000 << ZoomSize{15356.16f, 11520} << 1.9199219f << 0.0f
-        << ImagePlacement{767.808f, 230.4f, 13820.544f, 10368};
+        << QSize(3999, 3000) << QSizeF(1023.744f, 768) << 0.12799072f << 0.0f
+        << ImagePlacement{51.187202f, 15.36f, 921.36963f, 691.2f};
 }
 
 void tst_Zoom::zoomLayout()
 {
-    QFETCH(int, W);
-    QFETCH(int, H);
-    QFETCH(ZoomSize, window);
+    QFETCH(QSize, pictureSize);
+    QFETCH(QSizeF, window);
     QFETCH(float, left);
     QFETCH(float, top);
     QFETCH(ImagePlacement, image);
 
-    const ZoomSize size = ZoomWindowSize(W, H, SW, SH);
-    const ImagePlacement placement = ZoomImagePlacement(size.Width, size.Height);
+    const QSizeF size = ZoomWindowSize(pictureSize, screen.size());
+    const ImagePlacement placement = ZoomImagePlacement(size);
 
-    QCOMPARE(size.Width, window.Width);
-    QCOMPARE(size.Height, window.Height);
-    QCOMPARE(float((SW - size.Width) / 2), left);
-    QCOMPARE(float((SH - size.Height) / 2), top);
+    QCOMPARE(size, window);
+    QCOMPARE(float((screen.width() - size.width()) / 2), left);
+    QCOMPARE(float((screen.height() - size.height()) / 2), top);
     QCOMPARE(placement.Left, image.Left);
     QCOMPARE(placement.Top, image.Top);
     QCOMPARE(placement.Width, image.Width);
@@ -155,9 +163,10 @@ void tst_Zoom::designTimeWindow()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.palette().color(QPalette::Window),
              QApplication::palette("QMenu").color(QPalette::WindowText));
-    QCOMPARE(form.size() * 15, QSize(4890, 4410));
+    // Designed in twips: a client area of 4890 x 4410, the image at 480, 360, 3255 x 3375.
+    QCOMPARE(form.size(), QSize(326, 294));
     QCOMPARE(form.Image1, form.findChild<ImageBox *>(u"Image1"_s));
-    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{480, 360, 3255, 3375}));
+    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{32, 24, 217, 225}));
     QVERIFY(!form.Image1->Stretch());
     QVERIFY(!form.Image1->Picture());
     QVERIFY(!form.isVisible());
@@ -167,21 +176,22 @@ void tst_Zoom::showZoom_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QRectF>("window");
+    QTest::addColumn<QRect>("window");
     QTest::addColumn<ImagePlacement>("image");
 
+    // The design's examples, in pixels: windows of whole pixels, images in fractions of them.
     QTest::newRow("4000 x 3000 JPEG")
-        << u"wide.jpg"_s << QSize(4000, 3000) << QRectF(0, 0, 15360, 11520)
-        << ImagePlacement{768, 230.4f, 13824, 10368};
+        << u"wide.jpg"_s << QSize(4000, 3000) << QRect(0, 0, 1024, 768)
+        << ImagePlacement{fromTwips(768), fromTwips(230.4), fromTwips(13824), fromTwips(10368)};
     QTest::newRow("300 x 400 BMP")
-        << u"tall.bmp"_s << QSize(300, 400) << QRectF(3360, 0, 8640, 11520)
-        << ImagePlacement{432, 230.4f, 7776, 10368};
+        << u"tall.bmp"_s << QSize(300, 400) << QRect(224, 0, 576, 768)
+        << ImagePlacement{fromTwips(432), fromTwips(230.4), fromTwips(7776), fromTwips(10368)};
     QTest::newRow("800 x 200 TIFF")
-        << u"strip.tif"_s << QSize(800, 200) << QRectF(0, 3840, 15360, 3840)
-        << ImagePlacement{768, 76.8f, 13824, 3456};
+        << u"strip.tif"_s << QSize(800, 200) << QRect(0, 256, 1024, 256)
+        << ImagePlacement{fromTwips(768), fromTwips(76.8), fromTwips(13824), fromTwips(3456)};
     QTest::newRow("100 x 100 GIF")
-        << u"tiny.gif"_s << QSize(100, 100) << QRectF(1920, 0, 11520, 11520)
-        << ImagePlacement{576, 230.4f, 10368, 10368};
+        << u"tiny.gif"_s << QSize(100, 100) << QRect(128, 0, 768, 768)
+        << ImagePlacement{fromTwips(576), fromTwips(230.4), fromTwips(10368), fromTwips(10368)};
 }
 
 // The offscreen platform reports a frame of 2 pixels around a window once it is shown: the rows
@@ -190,17 +200,17 @@ void tst_Zoom::showZoom()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    QFETCH(QRectF, window);
+    QFETCH(QRect, window);
     QFETCH(ImagePlacement, image);
     const PictureRef picture = loadPicture(name, size);
     QVERIFY(picture);
     Form2 form;
 
-    const Status status = ShowZoom(form, picture, SW, SH);
+    const Status status = ShowZoom(form, picture, screen);
 
     QVERIFY2(status.ok(), qPrintable(status.error()));
     QVERIFY(form.isVisible());
-    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()), window);
+    QCOMPARE(form.frameGeometry(), window);
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(placementOf(*form.Image1), image);
     QVERIFY(form.Image1->Stretch());
@@ -214,9 +224,8 @@ void tst_Zoom::centredOnASecondScreen()
     QVERIFY(picture);
     Form2 form;
     // A second screen of the same size to the right of the first.
-    QVERIFY(ShowZoom(form, picture, SW, SH, QPointF(SW, 0)).ok());
-    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
-             QRectF(SW + 3360, 0, 8640, 11520));
+    QVERIFY(ShowZoom(form, picture, screen.translated(screen.width(), 0)).ok());
+    QCOMPARE(form.frameGeometry(), QRect(1024 + 224, 0, 576, 768));
 }
 
 void tst_Zoom::decodesAtShownSize()
@@ -225,9 +234,9 @@ void tst_Zoom::decodesAtShownSize()
     QVERIFY(picture);
     Form2 form;
 
-    QVERIFY(ShowZoom(form, picture, SW, SH).ok());
+    QVERIFY(ShowZoom(form, picture, screen).ok());
 
-    // 13824 x 10368 twips are 921.6 x 691.2 pixels; the picture is decoded to fit them.
+    // The image is 921.6 x 691.2 pixels; the picture is decoded to fit them.
     QCOMPARE(form.Image1->size(), QSize(922, 691));
     const QSize drawn = form.Image1->image().size();
     QVERIFY2(drawn.width() >= 920 && drawn.width() <= 922 && drawn.height() == 691,
@@ -240,7 +249,7 @@ void tst_Zoom::clickOnImageHides()
     const PictureRef picture = loadPicture(u"click.jpg"_s, QSize(640, 480));
     QVERIFY(picture);
     Form2 form;
-    QVERIFY(ShowZoom(form, picture, SW, SH).ok());
+    QVERIFY(ShowZoom(form, picture, screen).ok());
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect layout = form.frameGeometry();
 
@@ -253,7 +262,8 @@ void tst_Zoom::clickOnImageHides()
     // Hidden, not gone: it keeps its picture and layout.
     QCOMPARE(form.Image1->Picture(), picture);
     QCOMPARE(form.frameGeometry(), layout);
-    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{768, 230.4f, 13824, 10368}));
+    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{fromTwips(768), fromTwips(230.4),
+                                                        fromTwips(13824), fromTwips(10368)}));
 }
 
 void tst_Zoom::showsAgainForNewPicture()
@@ -262,25 +272,24 @@ void tst_Zoom::showsAgainForNewPicture()
     const PictureRef second = loadPicture(u"second.tif"_s, QSize(300, 400));
     QVERIFY(first && second);
     Form2 form;
-    QVERIFY(ShowZoom(form, first, SW, SH).ok());
+    QVERIFY(ShowZoom(form, first, screen).ok());
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, form.Image1->rect().center());
     QVERIFY(!form.isVisible());
 
-    QVERIFY(ShowZoom(form, second, SW, SH).ok());
+    QVERIFY(ShowZoom(form, second, screen).ok());
 
     QVERIFY(form.isVisible());
     QCOMPARE(form.Image1->Picture(), second);
-    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
-             QRectF(3360, 0, 8640, 11520));
-    QCOMPARE(placementOf(*form.Image1), (ImagePlacement{432, 230.4f, 7776, 10368}));
+    QCOMPARE(form.frameGeometry(), QRect(224, 0, 576, 768));
+    QCOMPARE(placementOf(*form.Image1),
+             (ImagePlacement{fromTwips(432), fromTwips(230.4), fromTwips(7776), fromTwips(10368)}));
     QCOMPARE(form.Image1->image().size(), QSize(300, 400));
 
     // Shown again while open: laid out afresh for the picture given.
-    QVERIFY(ShowZoom(form, first, SW, SH).ok());
+    QVERIFY(ShowZoom(form, first, screen).ok());
     QVERIFY(form.isVisible());
-    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
-             QRectF(0, 0, 15360, 11520));
+    QCOMPARE(form.frameGeometry(), QRect(0, 0, 1024, 768));
     QCOMPARE(form.Image1->Picture(), first);
 }
 
@@ -307,11 +316,11 @@ void tst_Zoom::noSizeShowsNothing()
     if (shownBefore) {
         const PictureRef earlier = loadPicture(u"earlier.jpg"_s, QSize(300, 400));
         QVERIFY(earlier);
-        QVERIFY(ShowZoom(form, earlier, SW, SH).ok());
+        QVERIFY(ShowZoom(form, earlier, screen).ok());
     }
     const QRect before = form.frameGeometry();
 
-    const Status status = ShowZoom(form, picture, SW, SH);
+    const Status status = ShowZoom(form, picture, screen);
 
     QVERIFY(status.ok());
     QCOMPARE(form.isVisible(), shownBefore);
@@ -339,7 +348,7 @@ void tst_Zoom::fileGoneAfterLoading()
         QVERIFY(QFile::rename(path, m_dir.filePath(u"New title;2003-7-4.jpg"_s)));
     Form2 form;
 
-    const Status status = ShowZoom(form, *picture, SW, SH);
+    const Status status = ShowZoom(form, *picture, screen);
 
     QVERIFY2(status.ok(), qPrintable(status.error()));
     QVERIFY(form.isVisible());
@@ -358,13 +367,12 @@ void tst_Zoom::failedDecodingShowsThumbnail()
     file.close();
     Form2 form;
 
-    const Status status = ShowZoom(form, *picture, SW, SH);
+    const Status status = ShowZoom(form, *picture, screen);
 
     QVERIFY(!status.ok());
     QVERIFY2(status.error().contains(u"Broken later;2003-7-4.jpg"_s), qPrintable(status.error()));
     QVERIFY(form.isVisible());
-    QCOMPARE(QRectF(form.Left(), form.Top(), form.Width(), form.Height()),
-             QRectF(0, 0, 15360, 11520));
+    QCOMPARE(form.frameGeometry(), QRect(0, 0, 1024, 768));
     QCOMPARE(form.Image1->image(), (*picture)->thumbnail());
     QCOMPARE(form.Image1->size(), QSize(922, 691));
 }
