@@ -2,13 +2,13 @@
 
 class MessageReporter;
 class ProgramLauncher;
-class Registry;
+class SystemInformationTool;
 
 // The host services the About window works through. The program passes the real ones; tests
 // pass their own.
 struct AboutHost
 {
-    Registry &registry;
+    SystemInformationTool &systemInformation;
     ProgramLauncher &launcher;
     MessageReporter &reporter;
 };

@@ -15,13 +15,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVersionNumber>
-#include <QtEndian>
-
-#include <span>
 
 using namespace Qt::StringLiterals;
-
-static_assert(frmAbout::keyAccess == 0x2003F);
 
 namespace {
 
@@ -123,8 +118,7 @@ QPixmap cameraPicture()
 
 } // namespace
 
-frmAbout::frmAbout(const AboutHost &host)
-    : QDialog(nullptr), m_host(host), m_lookup(SystemInformationLookup::platform())
+frmAbout::frmAbout(const AboutHost &host) : QDialog(nullptr), m_host(host)
 {
     // A fixed dialog frame with a close button only. A tool window is what keeps a window
     // without an owner out of the task bar.
@@ -224,24 +218,25 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::StartSysInfo()
 {
-    // Every failure, of the registry, the file test or the launch, ends in the one message.
+    using Place = SystemInformationTool::Place;
+    using Outcome = SystemInformationTool::Outcome;
+    // Every failure, of the lookup, the file test or the launch, ends in the one message.
     const auto unavailable = [this] { m_host.reporter.report(unavailableMessage); };
 
     QString SysInfoPath;
-    switch (ReadKeyValue(m_lookup.root, m_lookup.pathKey, m_lookup.pathValue, SysInfoPath)) {
-    case KeyRead::Read:
+    switch (ReadKeyValue(Place::ProgramPath, SysInfoPath)) {
+    case Outcome::Found:
         // The full path is launched as read; the launch tells whether it names a program.
         break;
-    case KeyRead::Failed:
+    case Outcome::Failed:
         unavailable();
         return;
-    case KeyRead::Missing: {
-        if (ReadKeyValue(m_lookup.root, m_lookup.folderKey, m_lookup.folderValue, SysInfoPath) !=
-            KeyRead::Read) {
+    case Outcome::Missing: {
+        if (!GetKeyValue(Place::ProgramFolder, SysInfoPath)) {
             unavailable();
             return;
         }
-        const QString candidate = SysInfoPath + m_lookup.programFile;
+        const QString candidate = SysInfoPath + m_host.systemInformation.programFile();
         if (!m_host.launcher.isProgramFile(candidate)) {
             unavailable();
             return;
@@ -254,55 +249,26 @@ void frmAbout::StartSysInfo()
         unavailable();
 }
 
-bool frmAbout::GetKeyValue(RegistryRoot KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                           QString &KeyVal)
+bool frmAbout::GetKeyValue(SystemInformationTool::Place KeyPlace, QString &KeyVal)
 {
-    return ReadKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal) == KeyRead::Read;
+    return ReadKeyValue(KeyPlace, KeyVal) == SystemInformationTool::Outcome::Found;
 }
 
-frmAbout::KeyRead frmAbout::ReadKeyValue(RegistryRoot KeyRoot, const QString &KeyName,
-                                         const QString &SubKeyRef, QString &KeyVal)
+SystemInformationTool::Outcome frmAbout::ReadKeyValue(SystemInformationTool::Place KeyPlace,
+                                                      QString &KeyVal)
 {
-    Registry &registry = m_host.registry;
-    const RegistryOpenResult opened = registry.openKey(KeyRoot, KeyName, keyAccess);
-    if (!opened.ok()) {
+    const SystemInformationTool::Answer answer = m_host.systemInformation.find(KeyPlace);
+    switch (answer.outcome) {
+    case SystemInformationTool::Outcome::Found:
+        // A place holding something other than text leaves the caller's text as it was.
+        if (answer.text)
+            KeyVal = *answer.text;
+        break;
+    case SystemInformationTool::Outcome::Missing:
         KeyVal.clear();
-        return KeyRead::Missing;
+        break;
+    case SystemInformationTool::Outcome::Failed:
+        break;
     }
-
-    const auto readValue = [&]() -> KeyRead {
-        QByteArray buffer(valueBufferSize, '\0');
-        const RegistryValueResult value = registry.queryValue(
-            opened.key, SubKeyRef,
-            std::span<char>(buffer.data(), static_cast<std::size_t>(buffer.size())));
-        if (!value.ok()) {
-            KeyVal.clear();
-            return KeyRead::Missing;
-        }
-        // A value without data gives no result at all; the caller's lookup ends here.
-        if (value.size == 0)
-            return KeyRead::Failed;
-        // Cut the data at its size, leaving out the zero that ends a string.
-        const qsizetype size = qMin<qsizetype>(value.size, buffer.size());
-        const QByteArray text =
-            buffer.at(size - 1) == '\0' ? buffer.left(size - 1) : buffer.left(size);
-        switch (value.type) {
-        case registryString:
-            KeyVal = QString::fromLocal8Bit(text);
-            break;
-        case registryNumber:
-            KeyVal = u"&h"_s +
-                     QString::number(qFromLittleEndian<quint32>(buffer.constData()), 16).toUpper();
-            break;
-        default:
-            // A value of another type leaves the caller's text as it was.
-            break;
-        }
-        return KeyRead::Read;
-    };
-
-    const KeyRead result = readValue();
-    // The key is closed on every way out; a failing close changes nothing of the result.
-    registry.closeKey(opened.key);
-    return result;
+    return answer.outcome;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "abouthost.h"
-#include "registry.h"
-#include "systeminformationlookup.h"
+#include "systeminformationtool.h"
 
 #include <QDialog>
 #include <QString>
@@ -28,14 +27,6 @@ public:
     static inline const QString unavailableMessage =
         QStringLiteral("System Information Is Unavailable At This Time");
 
-    // The rights a key is opened with: read control; query, set and create sub-key; enumerate;
-    // notify; create link.
-    static constexpr RegistryAccess keyAccess =
-        registryReadControl | registryQueryValue | registrySetValue | registryCreateSubKey |
-        registryEnumerateSubKeys | registryNotify | registryCreateLink;
-    // The room for a value's data, in bytes.
-    static constexpr int valueBufferSize = 1024;
-
     // Controls, named as the window's handlers refer to them.
     QLabel *picIcon = nullptr;
     QLabel *lblTitle = nullptr;
@@ -54,36 +45,23 @@ public:
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
-    // Starts the system-information tool, found through the registry, or tells the user that it
-    // is unavailable.
+    // Starts the system-information tool, found where the system records it, or tells the user
+    // that it is unavailable.
     void StartSysInfo();
 
-    // Reads the value `SubKeyRef` of the key `KeyName` below `KeyRoot` into `KeyVal`: a string as
-    // its text, a number as "&h" and its hexadecimal digits; a value of another type leaves
-    // `KeyVal` as it is. True when the value was read. A missing key or value, or one too long,
-    // empties `KeyVal` and gives False; a value without data gives False and leaves `KeyVal` as
-    // it is.
-    bool GetKeyValue(RegistryRoot KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                     QString &KeyVal);
+    // Reads where the system records the system-information tool at `KeyPlace` into `KeyVal`. True
+    // when the place is recorded: `KeyVal` becomes its text, or stays as it is when the place
+    // holds no text. A place not recorded empties `KeyVal` and gives False; one recorded with
+    // nothing in it gives False and leaves `KeyVal` as it is.
+    bool GetKeyValue(SystemInformationTool::Place KeyPlace, QString &KeyVal);
 
 private:
-    enum class KeyRead
-    {
-        // The value was read.
-        Read,
-        // The key or the value is missing or too long: the caller may look elsewhere.
-        Missing,
-        // The value has no data: the lookup ends here.
-        Failed,
-    };
-
-    // GetKeyValue, telling a value without data apart from a missing one.
-    KeyRead ReadKeyValue(RegistryRoot KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                         QString &KeyVal);
+    // GetKeyValue, telling a place recorded with nothing in it apart from a missing one.
+    SystemInformationTool::Outcome ReadKeyValue(SystemInformationTool::Place KeyPlace,
+                                                QString &KeyVal);
 
     void createControls();
     void wireEvents();
 
     AboutHost m_host;
-    SystemInformationLookup m_lookup;
 };

@@ -1,11 +1,11 @@
 // Tarvik Catalog: catalogues photographs in their own file names.
 
 #include "messageboxreporter.h"
+#include "platformsysteminformation.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
-#include "systemregistry.h"
 #include "tarvik.h"
 
 #include <QApplication>
@@ -27,10 +27,10 @@ int main(int argc, char *argv[])
     QtPictureLoader pictures;
     QtSettingsStore settings;
     MessageBoxReporter reporter;
-    SystemRegistry registry;
+    PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
 
-    tarvik window({files, pictures, settings, reporter, registry, launcher});
+    tarvik window({files, pictures, settings, reporter, systemInformation, launcher});
     reporter.setParent(&window);
     window.show();
     return app.exec();

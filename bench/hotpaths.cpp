@@ -9,11 +9,11 @@
 #include "form2.h"
 #include "imagebox.h"
 #include "messagereporter.h"
+#include "platformsysteminformation.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
-#include "systemregistry.h"
 #include "tarvik.h"
 
 #include <QApplication>
@@ -49,10 +49,13 @@ struct ProgramHost
     QtPictureLoader pictures;
     QtSettingsStore settings;
     KeptReporter reporter;
-    SystemRegistry registry;
+    PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
 
-    CatalogHost host() { return {files, pictures, settings, reporter, registry, launcher}; }
+    CatalogHost host()
+    {
+        return {files, pictures, settings, reporter, systemInformation, launcher};
+    }
 };
 
 std::string local(const QString &path)

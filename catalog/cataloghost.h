@@ -4,8 +4,8 @@ class FileService;
 class MessageReporter;
 class PictureLoader;
 class ProgramLauncher;
-class Registry;
 class SettingsStore;
+class SystemInformationTool;
 
 // The host services the catalog window works through. The program passes the real ones; tests
 // pass their own, which can be made to fail.
@@ -16,6 +16,6 @@ struct CatalogHost
     SettingsStore &settings;
     MessageReporter &reporter;
     // For the About window's system-information launcher.
-    Registry &registry;
+    SystemInformationTool &systemInformation;
     ProgramLauncher &launcher;
 };

@@ -9,7 +9,8 @@ void tarvik::Label8_Click()
 {
     // One About window at a time, with no owner: it lives on when this window closes.
     if (!m_about) {
-        m_about = new frmAbout(AboutHost{m_host.registry, m_host.launcher, m_host.reporter});
+        m_about =
+            new frmAbout(AboutHost{m_host.systemInformation, m_host.launcher, m_host.reporter});
         m_about->show();
         return;
     }

@@ -7,11 +7,11 @@
 
 #include "filelist.h"
 #include "messagereporter.h"
+#include "platformsysteminformation.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
-#include "systemregistry.h"
 #include "tarvik.h"
 
 #include <QApplication>
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     QtPictureLoader pictures;
     QtSettingsStore settings(scratch.path());
     PrintingReporter reporter;
-    SystemRegistry registry;
+    PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
     if (!settings.write(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
                         folder)) {
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    tarvik window({files, pictures, settings, reporter, registry, launcher});
+    tarvik window({files, pictures, settings, reporter, systemInformation, launcher});
     window.show();
     // The second sample carries a whole record.
     if (window.File1->ListCount() > 0)

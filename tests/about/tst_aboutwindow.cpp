@@ -1,8 +1,8 @@
 // The About window itself: its captions, its layout, its frame and the ways it closes.
 
 #include "aboutfixture.h"
+#include "fakesysteminformation.h"
 #include "frmabout.h"
-#include "memoryregistry.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -33,7 +33,7 @@ private Q_SLOTS:
 private:
     QPointer<frmAbout> openAbout();
 
-    std::unique_ptr<MemoryRegistry> m_registry;
+    std::unique_ptr<FakeSystemInformation> m_systemInformation;
     std::unique_ptr<RecordingLauncher> m_launcher;
     std::unique_ptr<RecordingReporter> m_reporter;
     QPointer<frmAbout> m_about;
@@ -42,7 +42,7 @@ private:
 void TestAboutWindow::init()
 {
     setApplicationMetadata();
-    m_registry = std::make_unique<MemoryRegistry>();
+    m_systemInformation = std::make_unique<FakeSystemInformation>();
     m_launcher = std::make_unique<RecordingLauncher>();
     m_reporter = std::make_unique<RecordingReporter>();
 }
@@ -54,7 +54,7 @@ void TestAboutWindow::cleanup()
 
 QPointer<frmAbout> TestAboutWindow::openAbout()
 {
-    m_about = new frmAbout({*m_registry, *m_launcher, *m_reporter});
+    m_about = new frmAbout({*m_systemInformation, *m_launcher, *m_reporter});
     m_about->show();
     if (!QTest::qWaitForWindowExposed(m_about))
         return nullptr;

@@ -1,12 +1,18 @@
-// Reading one registry value the way the About window does, from a registry held in memory.
+// Reading one place of the system-information tool the way the About window does, from answers
+// a test gives.
 
 #include "aboutfixture.h"
+#include "fakesysteminformation.h"
 #include "frmabout.h"
-#include "memoryregistry.h"
 
 #include <QTest>
 
 #include <memory>
+
+using Place = SystemInformationTool::Place;
+using Answer = SystemInformationTool::Answer;
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Answer)
 
 class TestGetKeyValue : public QObject
 {
@@ -14,101 +20,50 @@ class TestGetKeyValue : public QObject
 
 private Q_SLOTS:
     void initTestCase() { setApplicationMetadata(); }
-    void readsOneValue_data();
-    void readsOneValue();
+    void readsOnePlace_data();
+    void readsOnePlace();
 };
 
-namespace {
-
-const QString storedKey = u"SOFTWARE\\Maker\\Tool"_s;
-const QString storedValue = u"Location"_s;
-const QString before = u"C:\\before"_s;
-
-QByteArray bytes(const char *text, qsizetype size)
+void TestGetKeyValue::readsOnePlace_data()
 {
-    return QByteArray(text, size);
-}
-
-} // namespace
-
-void TestGetKeyValue::readsOneValue_data()
-{
-    QTest::addColumn<bool>("keyStored");
-    QTest::addColumn<bool>("valueStored");
-    QTest::addColumn<uint>("type");
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("writeRightsRefused");
-    QTest::addColumn<QString>("keyAskedFor");
-    QTest::addColumn<QString>("valueAskedFor");
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("expectedResult");
+    // The caller's text after the call; it is "C:\before" before it.
     QTest::addColumn<QString>("expectedText");
 
-    const QByteArray path = "C:\\Program Files\\Tool\\tool.exe";
-    QTest::newRow("string") << true << true << uint(registryString) << path + '\0' << false
-                            << storedKey << storedValue << true
-                            << u"C:\\Program Files\\Tool\\tool.exe"_s;
-    QTest::newRow("names in another letter case")
-        << true << true << uint(registryString) << path + '\0' << false
-        << u"software\\MAKER\\tool"_s << u"LOCATION"_s << true
-        << u"C:\\Program Files\\Tool\\tool.exe"_s;
-    QTest::newRow("number") << true << true << uint(registryNumber) << bytes("\x2e\x1f\x00\x00", 4)
-                            << false << storedKey << storedValue << true << u"&h1F2E"_s;
-    QTest::newRow("number with all four bytes")
-        << true << true << uint(registryNumber) << bytes("\x78\x56\x34\x12", 4) << false
-        << storedKey << storedValue << true << u"&h12345678"_s;
-    QTest::newRow("expandable string keeps the caller's text")
-        << true << true << uint(registryExpandableString) << QByteArray("%SystemRoot%\\x.exe\0", 19)
-        << false << storedKey << storedValue << true << before;
-    QTest::newRow("missing key") << false << false << uint(registryString) << QByteArray() << false
-                                 << storedKey << storedValue << false << QString();
-    QTest::newRow("missing value") << true << false << uint(registryString) << QByteArray() << false
-                                   << storedKey << storedValue << false << QString();
-    QTest::newRow("value with no data keeps the caller's text")
-        << true << true << uint(registryString) << QByteArray() << false << storedKey << storedValue
-        << false << before;
-    QTest::newRow("1024 bytes with the ending zero fit")
-        << true << true << uint(registryString) << QByteArray(1023, 'a') + '\0' << false
-        << storedKey << storedValue << true << QString(1023, u'a');
-    QTest::newRow("1025 bytes with the ending zero are too long")
-        << true << true << uint(registryString) << QByteArray(1024, 'a') + '\0' << false
-        << storedKey << storedValue << false << QString();
-    QTest::newRow("string without an ending zero")
-        << true << true << uint(registryString) << QByteArray("D:\\info") << false << storedKey
-        << storedValue << true << u"D:\\info"_s;
-    QTest::newRow("write rights refused") << true << true << uint(registryString) << path + '\0'
-                                          << true << storedKey << storedValue << false << QString();
+    const QString before = u"C:\\before"_s;
+    for (const Place place : {Place::ProgramPath, Place::ProgramFolder}) {
+        const auto row = [place](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", place == Place::ProgramPath ? "path" : "folder", name)
+                   << place;
+        };
+        row("text") << Answer::found(u"C:\\Tool\\tool.exe"_s) << true << u"C:\\Tool\\tool.exe"_s;
+        row("empty text") << Answer::found(QString()) << true << QString();
+        row("found without text keeps the caller's text")
+            << Answer::foundWithoutText() << true << before;
+        row("missing empties the caller's text") << Answer::missing() << false << QString();
+        row("failed keeps the caller's text") << Answer::failed() << false << before;
+    }
 }
 
-void TestGetKeyValue::readsOneValue()
+void TestGetKeyValue::readsOnePlace()
 {
-    QFETCH(bool, keyStored);
-    QFETCH(bool, valueStored);
-    QFETCH(uint, type);
-    QFETCH(QByteArray, data);
-    QFETCH(bool, writeRightsRefused);
-    QFETCH(QString, keyAskedFor);
-    QFETCH(QString, valueAskedFor);
+    QFETCH(Place, place);
+    QFETCH(Answer, answer);
     QFETCH(bool, expectedResult);
     QFETCH(QString, expectedText);
 
-    MemoryRegistry registry;
-    if (keyStored)
-        registry.addKey(RegistryRoot::LocalMachine, storedKey);
-    if (valueStored)
-        registry.setValue(RegistryRoot::LocalMachine, storedKey, storedValue, type, data);
-    // The same key below another root must not be found instead.
-    registry.setString(RegistryRoot::CurrentUser, storedKey, storedValue, u"wrong root"_s);
-    registry.setWriteRightsRefused(writeRightsRefused);
+    FakeSystemInformation tool;
+    tool.answers.insert(place, answer);
     RecordingLauncher launcher;
     RecordingReporter reporter;
-    const auto about = std::make_unique<frmAbout>(AboutHost{registry, launcher, reporter});
+    const auto about = std::make_unique<frmAbout>(AboutHost{tool, launcher, reporter});
 
-    QString text = before;
-    QCOMPARE(about->GetKeyValue(RegistryRoot::LocalMachine, keyAskedFor, valueAskedFor, text),
-             expectedResult);
+    QString text = u"C:\\before"_s;
+    QCOMPARE(about->GetKeyValue(place, text), expectedResult);
     QCOMPARE(text, expectedText);
-    QCOMPARE(registry.openKeyCount(), 0);
-    QCOMPARE(registry.requestedKeys(), QStringList{keyAskedFor});
+    QCOMPARE(tool.asked, QList<Place>{place});
     QVERIFY(reporter.messages.isEmpty());
     QVERIFY(launcher.started.isEmpty());
 }

@@ -1,33 +1,32 @@
-// "System Info...": the two-step lookup of the system-information tool in a registry held in
-// memory, filled at this platform's places, and real programs started from a temporary folder.
+// "System Info...": the two-step lookup of the system-information tool, from answers a test
+// gives, and real programs started from a temporary folder.
 
 #include "aboutfixture.h"
-#include "frmabout.h"
-#include "memoryregistry.h"
-#include "systeminformationlookup.h"
+#include "fakesysteminformation.h"
 
-#include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 
-enum class PathValue
+using Place = SystemInformationTool::Place;
+using Answer = SystemInformationTool::Answer;
+
+enum class PathAnswer
 {
-    Absent,
+    Missing,
     Program,
     MissingFile,
-    ExpandableString,
-    Number,
-    NoData,
+    WithoutText,
+    Failed,
 };
-enum class FolderValue
+enum class FolderAnswer
 {
-    Absent,
+    Missing,
     HoldingProgram,
     WithoutProgram,
+    WithoutText,
+    Failed,
 };
-Q_DECLARE_METATYPE(PathValue)
-Q_DECLARE_METATYPE(FolderValue)
+Q_DECLARE_METATYPE(PathAnswer)
+Q_DECLARE_METATYPE(FolderAnswer)
 
 class TestStartSysInfo : public QObject
 {
@@ -41,109 +40,87 @@ private Q_SLOTS:
 
 void TestStartSysInfo::startsTheToolOrSaysItIsUnavailable_data()
 {
-    QTest::addColumn<PathValue>("pathValue");
-    QTest::addColumn<FolderValue>("folderValue");
-    QTest::addColumn<bool>("writeRightsRefused");
-    // "path" or "folder": the program that is to run; empty: the message instead.
+    QTest::addColumn<PathAnswer>("pathAnswer");
+    QTest::addColumn<FolderAnswer>("folderAnswer");
+    // The program that is to run, relative to the temporary folder; empty: the message instead.
     QTest::addColumn<QString>("expectedStart");
-    QTest::addColumn<bool>("folderKeyAskedFor");
+    QTest::addColumn<bool>("folderAskedFor");
 
     QTest::newRow("full path found first")
-        << PathValue::Program << FolderValue::Absent << false << u"path"_s << false;
+        << PathAnswer::Program << FolderAnswer::Missing << u"tools/sysinfo"_s << false;
     QTest::newRow("full path wins over the folder")
-        << PathValue::Program << FolderValue::HoldingProgram << false << u"path"_s << false;
+        << PathAnswer::Program << FolderAnswer::HoldingProgram << u"tools/sysinfo"_s << false;
     QTest::newRow("no full path, folder holding the program")
-        << PathValue::Absent << FolderValue::HoldingProgram << false << u"folder"_s << true;
+        << PathAnswer::Missing << FolderAnswer::HoldingProgram << u"bin/sysinfo"_s << true;
     QTest::newRow("no full path, folder without the program")
-        << PathValue::Absent << FolderValue::WithoutProgram << false << QString() << true;
-    QTest::newRow("neither value")
-        << PathValue::Absent << FolderValue::Absent << false << QString() << true;
+        << PathAnswer::Missing << FolderAnswer::WithoutProgram << QString() << true;
+    QTest::newRow("no full path, folder without text")
+        << PathAnswer::Missing << FolderAnswer::WithoutText << QString() << true;
+    QTest::newRow("no full path, folder failed")
+        << PathAnswer::Missing << FolderAnswer::Failed << QString() << true;
+    QTest::newRow("neither place")
+        << PathAnswer::Missing << FolderAnswer::Missing << QString() << true;
     QTest::newRow("full path naming a missing file")
-        << PathValue::MissingFile << FolderValue::HoldingProgram << false << QString() << false;
-    QTest::newRow("full path of another type")
-        << PathValue::ExpandableString << FolderValue::HoldingProgram << false << QString()
-        << false;
-    QTest::newRow("full path as a number")
-        << PathValue::Number << FolderValue::HoldingProgram << false << QString() << false;
-    QTest::newRow("full path with no data")
-        << PathValue::NoData << FolderValue::HoldingProgram << false << QString() << false;
-    QTest::newRow("write rights refused")
-        << PathValue::Program << FolderValue::HoldingProgram << true << QString() << true;
+        << PathAnswer::MissingFile << FolderAnswer::HoldingProgram << QString() << false;
+    QTest::newRow("full path without text")
+        << PathAnswer::WithoutText << FolderAnswer::HoldingProgram << QString() << false;
+    QTest::newRow("full path failed")
+        << PathAnswer::Failed << FolderAnswer::HoldingProgram << QString() << false;
 }
 
 void TestStartSysInfo::startsTheToolOrSaysItIsUnavailable()
 {
-    QFETCH(PathValue, pathValue);
-    QFETCH(FolderValue, folderValue);
-    QFETCH(bool, writeRightsRefused);
+    QFETCH(PathAnswer, pathAnswer);
+    QFETCH(FolderAnswer, folderAnswer);
     QFETCH(QString, expectedStart);
-    QFETCH(bool, folderKeyAskedFor);
+    QFETCH(bool, folderAskedFor);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const SystemInformationLookup lookup = SystemInformationLookup::platform();
+    FakeSystemInformation tool;
     const QString pathProgram = dir.filePath(u"tools/sysinfo"_s);
     const QString programFolder = dir.filePath(u"bin"_s);
-    const QString folderProgram = programFolder + lookup.programFile;
-    const QString pathMarker = dir.filePath(u"path-started"_s);
-    const QString folderMarker = dir.filePath(u"folder-started"_s);
-    QVERIFY(writeMarkerProgram(pathProgram, pathMarker));
+    const QString folderProgram = programFolder + tool.programFile();
+    QVERIFY(writeProgram(pathProgram));
     QVERIFY(QDir().mkpath(programFolder));
-    if (folderValue == FolderValue::HoldingProgram)
-        QVERIFY(writeMarkerProgram(folderProgram, folderMarker));
+    if (folderAnswer == FolderAnswer::HoldingProgram)
+        QVERIFY(writeProgram(folderProgram));
 
-    MemoryRegistry registry;
-    const auto root = lookup.root;
-    switch (pathValue) {
-    case PathValue::Absent:
+    switch (pathAnswer) {
+    case PathAnswer::Missing:
         break;
-    case PathValue::Program:
-        registry.setString(root, lookup.pathKey, lookup.pathValue, pathProgram);
+    case PathAnswer::Program:
+        tool.answers.insert(Place::ProgramPath, Answer::found(pathProgram));
         break;
-    case PathValue::MissingFile:
-        registry.setString(root, lookup.pathKey, lookup.pathValue, dir.filePath(u"absent"_s));
+    case PathAnswer::MissingFile:
+        tool.answers.insert(Place::ProgramPath, Answer::found(dir.filePath(u"absent"_s)));
         break;
-    case PathValue::ExpandableString:
-        registry.setValue(root, lookup.pathKey, lookup.pathValue, registryExpandableString,
-                          QFile::encodeName(pathProgram) + '\0');
+    case PathAnswer::WithoutText:
+        tool.answers.insert(Place::ProgramPath, Answer::foundWithoutText());
         break;
-    case PathValue::Number:
-        registry.setNumber(root, lookup.pathKey, lookup.pathValue, 0x1234);
-        break;
-    case PathValue::NoData:
-        registry.setValue(root, lookup.pathKey, lookup.pathValue, registryString, {});
+    case PathAnswer::Failed:
+        tool.answers.insert(Place::ProgramPath, Answer::failed());
         break;
     }
-    if (folderValue != FolderValue::Absent)
-        registry.setString(root, lookup.folderKey, lookup.folderValue, programFolder);
-    registry.setWriteRightsRefused(writeRightsRefused);
-
-    RecordingLauncher launcher;
-    RecordingReporter reporter;
-    QPointer<frmAbout> about = new frmAbout({registry, launcher, reporter});
-    about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-
-    QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-
-    if (expectedStart == "path"_L1) {
-        QCOMPARE(launcher.started, QStringList{pathProgram});
-        QTRY_VERIFY(QFile::exists(pathMarker));
-        QCOMPARE(reporter.messages, QStringList());
-    } else if (expectedStart == "folder"_L1) {
-        QCOMPARE(launcher.started, QStringList{folderProgram});
-        QTRY_VERIFY(QFile::exists(folderMarker));
-        QCOMPARE(reporter.messages, QStringList());
-    } else {
-        QCOMPARE(launcher.started, QStringList());
-        QCOMPARE(reporter.messages, QStringList{frmAbout::unavailableMessage});
+    switch (folderAnswer) {
+    case FolderAnswer::Missing:
+        break;
+    case FolderAnswer::HoldingProgram:
+    case FolderAnswer::WithoutProgram:
+        tool.answers.insert(Place::ProgramFolder, Answer::found(programFolder));
+        break;
+    case FolderAnswer::WithoutText:
+        tool.answers.insert(Place::ProgramFolder, Answer::foundWithoutText());
+        break;
+    case FolderAnswer::Failed:
+        tool.answers.insert(Place::ProgramFolder, Answer::failed());
+        break;
     }
-    QCOMPARE(registry.requestedKeys().contains(lookup.folderKey), folderKeyAskedFor);
-    QCOMPARE(registry.openKeyCount(), 0);
-    // Nothing closes the window.
-    QVERIFY(about);
-    QVERIFY(about->isVisible());
-    delete about;
+
+    verifyStarted(clickSystemInfo(tool),
+                  expectedStart.isEmpty() ? QString() : dir.filePath(expectedStart));
+    const QList<Place> path{Place::ProgramPath};
+    QCOMPARE(tool.asked, folderAskedFor ? path + QList{Place::ProgramFolder} : path);
 }
 
 QTEST_MAIN(TestStartSysInfo)

@@ -4,8 +4,8 @@
 // services that can be told to fail, and a reporter that keeps the messages.
 
 #include "cataloghost.h"
+#include "fakesysteminformation.h"
 #include "filelist.h"
-#include "memoryregistry.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
@@ -161,11 +161,14 @@ struct CatalogFixture
     SwitchablePictureLoader pictures;
     SwitchableSettingsStore settings{settingsFolder.path()};
     RecordingReporter reporter;
-    MemoryRegistry registry;
+    FakeSystemInformation systemInformation;
     QtProgramLauncher launcher;
     std::unique_ptr<tarvik> window;
 
-    CatalogHost host() { return {files, pictures, settings, reporter, registry, launcher}; }
+    CatalogHost host()
+    {
+        return {files, pictures, settings, reporter, systemInformation, launcher};
+    }
 
     tarvik &open()
     {

@@ -1,4 +1,4 @@
-#include "desktopregistry.h"
+#include "desktopsysteminformation.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-const QStringList DesktopRegistry::knownTools{
+const QStringList DesktopSystemInformation::knownTools{
     u"hardinfo.desktop"_s,
     u"hardinfo2.desktop"_s,
     u"org.gnome.SystemMonitor.desktop"_s,
@@ -143,18 +143,18 @@ bool isFieldCode(const QString &argument)
 
 } // namespace
 
-DesktopRegistry::DesktopRegistry() = default;
+DesktopSystemInformation::DesktopSystemInformation() = default;
 
-DesktopRegistry::DesktopRegistry(Places places) : m_places(std::move(places)) {}
+DesktopSystemInformation::DesktopSystemInformation(Places places) : m_places(std::move(places)) {}
 
-QStringList DesktopRegistry::applicationFolders() const
+QStringList DesktopSystemInformation::applicationFolders() const
 {
     if (!m_places.applicationFolders.isEmpty())
         return m_places.applicationFolders;
     return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
 }
 
-QString DesktopRegistry::findProgram(const QString &program) const
+QString DesktopSystemInformation::findProgram(const QString &program) const
 {
     if (program.isEmpty())
         return {};
@@ -165,7 +165,7 @@ QString DesktopRegistry::findProgram(const QString &program) const
     return QStandardPaths::findExecutable(program, m_places.searchPath);
 }
 
-QString DesktopRegistry::entryProgram(const QString &entryPath) const
+QString DesktopSystemInformation::entryProgram(const QString &entryPath) const
 {
     const DesktopEntry entry = readEntry(entryPath);
     if (entry.hidden)
@@ -184,7 +184,7 @@ QString DesktopRegistry::entryProgram(const QString &entryPath) const
     return findProgram(arguments.constFirst());
 }
 
-QString DesktopRegistry::systemInformationProgram() const
+QString DesktopSystemInformation::systemInformationProgram() const
 {
     const QStringList folders = applicationFolders();
     for (const QString &tool : knownTools) {
@@ -203,43 +203,14 @@ QString DesktopRegistry::systemInformationProgram() const
     return {};
 }
 
-RegistryOpenResult DesktopRegistry::openKey(RegistryRoot root, const QString &path,
-                                            RegistryAccess access)
+SystemInformationTool::Answer DesktopSystemInformation::find(Place place)
 {
-    Q_UNUSED(access);
-    if (root != RegistryRoot::LocalMachine)
-        return {RegistryError::NotFound, 0};
-    Key which;
-    if (path.compare(informationKey, Qt::CaseInsensitive) == 0)
-        which = Key::Information;
-    else if (path.compare(locationKey, Qt::CaseInsensitive) == 0)
-        which = Key::Location;
-    else
-        return {RegistryError::NotFound, 0};
-    const RegistryKey key = m_nextKey++;
-    m_openKeys.insert(key, which);
-    return {RegistryError::None, key};
+    const QString text =
+        place == Place::ProgramPath ? systemInformationProgram() : m_places.programFolder;
+    return text.isEmpty() ? Answer::missing() : Answer::found(text);
 }
 
-RegistryValueResult DesktopRegistry::queryValue(RegistryKey key, const QString &name,
-                                                std::span<char> buffer)
+QString DesktopSystemInformation::programFile() const
 {
-    const auto open = m_openKeys.constFind(key);
-    if (open == m_openKeys.cend())
-        return {RegistryError::InvalidKey, registryNone, 0};
-    QString text;
-    if (*open == Key::Information && name.compare(informationPath, Qt::CaseInsensitive) == 0)
-        text = systemInformationProgram();
-    else if (*open == Key::Location && name.compare(locationFolder, Qt::CaseInsensitive) == 0)
-        text = m_places.programFolder;
-    if (text.isEmpty())
-        return {RegistryError::NotFound, registryNone, 0};
-    QByteArray data = QFile::encodeName(text);
-    data.append('\0');
-    return deliverRegistryValue(registryString, data, buffer);
-}
-
-RegistryError DesktopRegistry::closeKey(RegistryKey key)
-{
-    return m_openKeys.remove(key) ? RegistryError::None : RegistryError::InvalidKey;
+    return u"/gnome-system-monitor"_s;
 }

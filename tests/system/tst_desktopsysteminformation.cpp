@@ -1,32 +1,24 @@
-// The desktop's answers to the About window's lookup: desktop entries in temporary application
-// folders, programs in a temporary search path.
+// The system-information program of a Linux desktop: desktop entries in temporary application
+// folders, programs in a temporary search path, and the About window's "System Info..." over them.
 
 #include "aboutfixture.h"
-#include "desktopregistry.h"
-#include "frmabout.h"
-#include "systeminformationlookup.h"
+#include "desktopsysteminformation.h"
 
 #include <QMap>
-#include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
 
 using Entries = QMap<QString, QString>;
+using Place = SystemInformationTool::Place;
 
-class TestDesktopRegistry : public QObject
+class TestDesktopSystemInformation : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { setApplicationMetadata(); }
     void findsTheInstalledTool_data();
     void findsTheInstalledTool();
     void givesTheProgramFolder();
-    void servesNoOtherKeyOrValue_data();
-    void servesNoOtherKeyOrValue();
+    void answersEachPlaceApart();
     void aboutWindowStartsTheDesktopTool_data();
     void aboutWindowStartsTheDesktopTool();
 };
@@ -48,33 +40,20 @@ bool writeFile(const QString &path, const QString &text)
     return file.write(text.toUtf8()) >= 0;
 }
 
-bool writeProgram(const QString &path)
-{
-    return writeMarkerProgram(path, path + u".ran"_s);
-}
-
 const QString missing = u"(missing)"_s;
 
-// Reads a string value through the registry calls, as text without its ending zero; `missing`
-// when the key or value is missing.
-QString readString(Registry &registry, const QString &key, const QString &name)
+// What the desktop answers for `place`: the text found, or `missing`.
+QString read(DesktopSystemInformation &desktop, Place place)
 {
-    const RegistryOpenResult opened =
-        registry.openKey(RegistryRoot::LocalMachine, key, frmAbout::keyAccess);
-    if (!opened.ok())
+    const SystemInformationTool::Answer answer = desktop.find(place);
+    if (answer.outcome != SystemInformationTool::Outcome::Found || !answer.text)
         return missing;
-    QByteArray buffer(1024, '\0');
-    const RegistryValueResult value = registry.queryValue(
-        opened.key, name, std::span<char>(buffer.data(), static_cast<std::size_t>(buffer.size())));
-    if (registry.closeKey(opened.key) != RegistryError::None || !value.ok() ||
-        value.type != registryString || value.size == 0 || buffer.at(value.size - 1) != '\0')
-        return missing;
-    return QString::fromUtf8(buffer.left(value.size - 1));
+    return *answer.text;
 }
 
 } // namespace
 
-void TestDesktopRegistry::findsTheInstalledTool_data()
+void TestDesktopSystemInformation::findsTheInstalledTool_data()
 {
     // Entries by file name, in the user's folder (searched first) and in the system's; "@BIN@"
     // stands for the temporary program folder.
@@ -135,7 +114,7 @@ void TestDesktopRegistry::findsTheInstalledTool_data()
     QTest::newRow("nothing installed") << Entries{} << Entries{} << QStringList{} << QString();
 }
 
-void TestDesktopRegistry::findsTheInstalledTool()
+void TestDesktopSystemInformation::findsTheInstalledTool()
 {
     QFETCH(Entries, userEntries);
     QFETCH(Entries, systemEntries);
@@ -157,38 +136,21 @@ void TestDesktopRegistry::findsTheInstalledTool()
     for (const QString &program : programs)
         QVERIFY(writeProgram(QDir(bin).filePath(program)));
 
-    DesktopRegistry registry({{userFolder, systemFolder}, {bin}, bin});
-    const QString path =
-        readString(registry, DesktopRegistry::informationKey, DesktopRegistry::informationPath);
-    QCOMPARE(path, expected.isEmpty() ? missing : QDir(bin).filePath(expected));
+    DesktopSystemInformation desktop({{userFolder, systemFolder}, {bin}, bin});
+    QCOMPARE(read(desktop, Place::ProgramPath),
+             expected.isEmpty() ? missing : QDir(bin).filePath(expected));
 }
 
-void TestDesktopRegistry::givesTheProgramFolder()
+void TestDesktopSystemInformation::givesTheProgramFolder()
 {
-    DesktopRegistry desktop;
-    QCOMPARE(readString(desktop, DesktopRegistry::locationKey, DesktopRegistry::locationFolder),
-             u"/usr/bin"_s);
-    // Key and value names in any letter case.
-    DesktopRegistry elsewhere({{u"/nonexistent/applications"_s}, {}, u"/opt/programs"_s});
-    QCOMPARE(readString(elsewhere, u"desktop\\systeminformationlocation"_s, u"FOLDER"_s),
-             u"/opt/programs"_s);
+    DesktopSystemInformation desktop;
+    QCOMPARE(read(desktop, Place::ProgramFolder), u"/usr/bin"_s);
+    DesktopSystemInformation elsewhere({{u"/nonexistent/applications"_s}, {}, u"/opt/programs"_s});
+    QCOMPARE(read(elsewhere, Place::ProgramFolder), u"/opt/programs"_s);
 }
 
-void TestDesktopRegistry::servesNoOtherKeyOrValue_data()
+void TestDesktopSystemInformation::answersEachPlaceApart()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-
-    QTest::newRow("other key") << u"Desktop\\Elsewhere"_s << u"Path"_s;
-    QTest::newRow("path under the folder's key") << DesktopRegistry::locationKey << u"Path"_s;
-    QTest::newRow("folder under the path's key") << DesktopRegistry::informationKey << u"Folder"_s;
-}
-
-void TestDesktopRegistry::servesNoOtherKeyOrValue()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, value);
-
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString applications = dir.filePath(u"applications"_s);
@@ -196,29 +158,26 @@ void TestDesktopRegistry::servesNoOtherKeyOrValue()
     QVERIFY(writeFile(QDir(applications).filePath(u"lxtask.desktop"_s), entry(u"lxtask"_s)));
     QVERIFY(writeProgram(QDir(bin).filePath(u"lxtask"_s)));
 
-    DesktopRegistry registry({{applications}, {bin}, bin});
-    QCOMPARE(readString(registry, key, value), missing);
-    QCOMPARE(registry
-                 .openKey(RegistryRoot::CurrentUser, DesktopRegistry::informationKey,
-                          frmAbout::keyAccess)
-                 .error,
-             RegistryError::NotFound);
+    DesktopSystemInformation desktop({{applications}, {bin}, bin});
+    QCOMPARE(read(desktop, Place::ProgramPath), QDir(bin).filePath(u"lxtask"_s));
+    QCOMPARE(read(desktop, Place::ProgramFolder), bin);
+    QCOMPARE(desktop.programFile(), u"/gnome-system-monitor"_s);
 }
 
-void TestDesktopRegistry::aboutWindowStartsTheDesktopTool_data()
+void TestDesktopSystemInformation::aboutWindowStartsTheDesktopTool_data()
 {
     QTest::addColumn<bool>("entryInstalled");
     QTest::addColumn<bool>("programInFolder");
     // The program that is to run, relative to the temporary folder; empty: the message instead.
     QTest::addColumn<QString>("expectedStart");
 
-    const QString folderProgram = u"usr/bin"_s + SystemInformationLookup::platform().programFile;
+    const QString folderProgram = u"usr/bin/gnome-system-monitor"_s;
     QTest::newRow("desktop entry") << true << true << u"path/hardinfo"_s;
     QTest::newRow("program folder") << false << true << folderProgram;
     QTest::newRow("nothing") << false << false << QString();
 }
 
-void TestDesktopRegistry::aboutWindowStartsTheDesktopTool()
+void TestDesktopSystemInformation::aboutWindowStartsTheDesktopTool()
 {
     QFETCH(bool, entryInstalled);
     QFETCH(bool, programInFolder);
@@ -236,28 +195,12 @@ void TestDesktopRegistry::aboutWindowStartsTheDesktopTool()
         QVERIFY(writeProgram(QDir(searchPath).filePath(u"hardinfo"_s)));
     }
     if (programInFolder)
-        QVERIFY(writeProgram(programFolder + SystemInformationLookup::platform().programFile));
+        QVERIFY(writeProgram(QDir(programFolder).filePath(u"gnome-system-monitor"_s)));
 
-    DesktopRegistry registry({{applications}, {searchPath}, programFolder});
-    RecordingLauncher launcher;
-    RecordingReporter reporter;
-    QPointer<frmAbout> about = new frmAbout({registry, launcher, reporter});
-    about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-
-    QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-
-    if (expectedStart.isEmpty()) {
-        QCOMPARE(launcher.started, QStringList());
-        QCOMPARE(reporter.messages, QStringList{frmAbout::unavailableMessage});
-    } else {
-        const QString program = dir.filePath(expectedStart);
-        QCOMPARE(launcher.started, QStringList{program});
-        QTRY_VERIFY(QFile::exists(program + u".ran"_s));
-        QCOMPARE(reporter.messages, QStringList());
-    }
-    delete about;
+    DesktopSystemInformation desktop({{applications}, {searchPath}, programFolder});
+    verifyStarted(clickSystemInfo(desktop),
+                  expectedStart.isEmpty() ? QString() : dir.filePath(expectedStart));
 }
 
-QTEST_MAIN(TestDesktopRegistry)
-#include "tst_desktopregistry.moc"
+QTEST_MAIN(TestDesktopSystemInformation)
+#include "tst_desktopsysteminformation.moc"
