@@ -247,9 +247,3 @@ void tarvik::Form_Load()
 
     RefreshLists();
 }
-
-QString tarvik::listedPath(const QString &name) const
-{
-    const QString folder = File1->Path();
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}

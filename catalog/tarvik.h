@@ -125,9 +125,6 @@ private:
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
 
-    // The full path of the listed file `name`.
-    QString listedPath(const QString &name) const;
-
     CatalogHost m_host;
     QPointer<Form2> m_form2;
     QPointer<frmAbout> m_about;
