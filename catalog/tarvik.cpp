@@ -235,8 +235,8 @@ void tarvik::applyTabOrder()
 
 void tarvik::Form_Load()
 {
-    changed = false;
-    separator = u";"_s;
+    m_changed = false;
+    m_separator = u";"_s;
 
     Result<QString> remembered =
         m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());
@@ -246,4 +246,9 @@ void tarvik::Form_Load()
         directory->setText(remembered.value());
 
     RefreshLists();
+}
+
+QString tarvik::fieldSeparator() const
+{
+    return m_separator;
 }

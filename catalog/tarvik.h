@@ -38,9 +38,11 @@ public:
     static inline const QString settingsKey = QStringLiteral("tarvikpath");
 
     // The record's field separator.
-    QString separator;
-    // The record shown is to be saved.
-    bool changed = false;
+    [[nodiscard]] QString fieldSeparator() const;
+    // Whether the record shown is to be saved: every change handler marks it, start-up and a save
+    // clear the mark.
+    [[nodiscard]] bool isChanged() const;
+    void setChanged(bool changed);
 
     // Controls, named as the window's handlers refer to them.
     QLineEdit *directory = nullptr;
@@ -126,6 +128,8 @@ private:
     void RefreshLists();
 
     CatalogHost m_host;
+    QString m_separator;
+    bool m_changed = false;
     QPointer<Form2> m_form2;
     QPointer<frmAbout> m_about;
     // False while the selected picture's record has not been loaded in full (a step of the

@@ -46,7 +46,7 @@ void tarvik::File1_Click()
     subjects->clear();
 
     // A name that is not UTF-8 text shows its stray bytes as replacement characters.
-    const PictureRecord record = ParseFileName(ReadableName(name), separator);
+    const PictureRecord record = ParseFileName(ReadableName(name), m_separator);
     filename->setText(record.title);
     if (record.date) {
         if (*record.date < dtpick->minimumDate() || *record.date > dtpick->maximumDate()) {
