@@ -111,8 +111,8 @@ public:
     // The About window while it is open; null otherwise.
     frmAbout *aboutWindow() const;
 
-    // Closing the window; `Cancel` is left unset, so the window always closes.
-    void Form_Unload(bool &Cancel);
+    // Closing the window, which always closes: unloads the zoom view.
+    void Form_Unload();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -51,18 +51,13 @@ frmAbout *tarvik::aboutWindow() const
     return m_about;
 }
 
-void tarvik::Form_Unload(bool &Cancel)
+void tarvik::Form_Unload()
 {
-    Q_UNUSED(Cancel);
     delete m_form2;
 }
 
 void tarvik::closeEvent(QCloseEvent *event)
 {
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel)
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    Form_Unload();
+    QWidget::closeEvent(event);
 }

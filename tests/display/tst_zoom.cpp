@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The screen of the examples, in twips: 1024 x 768 pixels at 96 pixels an inch.
+// The screen the cases below lay their windows out on, in twips: 1024 x 768 pixels at 96 pixels
+// an inch.
 constexpr float SW = 15360;
 constexpr float SH = 11520;
 
@@ -74,7 +75,7 @@ private:
 void tst_Zoom::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The examples count 15 twips to a pixel.
+    // The sizes and places below count 15 twips to a pixel, as a screen of 96 pixels an inch does.
     Form2 form;
     QCOMPARE(form.twipsPerPixel(), 15.0);
 }
