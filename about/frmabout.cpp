@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "applicationtitle.h"
 #include "designfont.h"
 #include "messagereporter.h"
 #include "programlauncher.h"
@@ -189,7 +190,7 @@ void frmAbout::wireEvents()
 
 void frmAbout::Form_Load()
 {
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = ApplicationTitle();
     setWindowTitle(u"About "_s + title);
     const QVersionNumber version = QVersionNumber::fromString(QApplication::applicationVersion());
     lblVersion->setText(u"Version %1.%2.%3"_s.arg(version.majorVersion())

@@ -1,5 +1,6 @@
 // Tarvik Catalog: catalogues photographs in their own file names.
 
+#include "applicationsetup.h"
 #include "messageboxreporter.h"
 #include "platformsysteminformation.h"
 #include "qtfileservice.h"
@@ -9,19 +10,11 @@
 #include "tarvik.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tarvik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvik Catalog"));
-    QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("net.tarvik.Catalog"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/net.tarvik.Catalog.png").arg(size));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("net.tarvik.Catalog"), icon));
+    DescribeApplication();
 
     QtFileService files;
     QtPictureLoader pictures;

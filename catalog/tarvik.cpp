@@ -233,8 +233,8 @@ void tarvik::applyTabOrder()
 
 void tarvik::Form_Load()
 {
-    changed = false;
-    separator = u";"_s;
+    m_changed = false;
+    m_separator = u";"_s;
 
     Result<QString> remembered =
         m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());
@@ -246,8 +246,7 @@ void tarvik::Form_Load()
     RefreshLists();
 }
 
-QString tarvik::listedPath(const QString &name) const
+QString tarvik::fieldSeparator() const
 {
-    const QString folder = File1->Path();
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    return m_separator;
 }

@@ -38,9 +38,11 @@ public:
     static inline const QString settingsKey = QStringLiteral("tarvikpath");
 
     // The record's field separator.
-    QString separator;
-    // The record shown is to be saved.
-    bool changed = false;
+    [[nodiscard]] QString fieldSeparator() const;
+    // Whether the record shown is to be saved: every change handler marks it, start-up and a save
+    // clear the mark.
+    [[nodiscard]] bool isChanged() const;
+    void setChanged(bool changed);
 
     // Controls, named as the window's handlers refer to them.
     QLineEdit *directory = nullptr;
@@ -109,8 +111,8 @@ public:
     // The About window while it is open; null otherwise.
     frmAbout *aboutWindow() const;
 
-    // Closing the window; `Cancel` is left unset, so the window always closes.
-    void Form_Unload(bool &Cancel);
+    // Closing the window, which always closes: unloads the zoom view.
+    void Form_Unload();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,10 +127,9 @@ private:
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
 
-    // The full path of the listed file `name`.
-    QString listedPath(const QString &name) const;
-
     CatalogHost m_host;
+    QString m_separator;
+    bool m_changed = false;
     QPointer<Form2> m_form2;
     QPointer<frmAbout> m_about;
     // False while the selected picture's record has not been loaded in full (a step of the

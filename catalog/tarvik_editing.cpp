@@ -24,7 +24,7 @@ void tarvik::addcommand_Click()
     if (index < 0)
         return;
     subjects->addItem(sublist->item(index)->text());
-    changed = true;
+    m_changed = true;
 }
 
 void tarvik::sublist_DblClick()
@@ -40,7 +40,7 @@ void tarvik::removecommand_Click()
     delete subjects->takeItem(index);
     // Nothing stays selected, so a second press removes nothing until another entry is chosen.
     subjects->clearSelection();
-    changed = true;
+    m_changed = true;
 }
 
 void tarvik::subjects_DblClick()
@@ -55,7 +55,7 @@ void tarvik::newsub_Click()
     if (!typed.isEmpty())
         subjects->addItem(typed);
     newsubj->setText(QString());
-    changed = true;
+    m_changed = true;
 }
 
 void tarvik::newsubj_LostFocus()
@@ -65,15 +65,25 @@ void tarvik::newsubj_LostFocus()
 
 void tarvik::filename_Change()
 {
-    changed = true;
+    m_changed = true;
 }
 
 void tarvik::picdescription_Change()
 {
-    changed = true;
+    m_changed = true;
 }
 
 void tarvik::piclocation_Change()
 {
-    changed = true;
+    m_changed = true;
+}
+
+bool tarvik::isChanged() const
+{
+    return m_changed;
+}
+
+void tarvik::setChanged(bool changed)
+{
+    m_changed = changed;
 }

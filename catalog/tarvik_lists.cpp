@@ -18,7 +18,7 @@ void tarvik::RefreshLists()
     const QStringList &names = File1->Names();
     if (names.isEmpty())
         return;
-    const KnownValues known = CollectKnownValues(names, separator);
+    const KnownValues known = CollectKnownValues(names, m_separator);
 
     // The extension box is left showing the last listed file's extension.
     filetype->setText(known.lastExtension);

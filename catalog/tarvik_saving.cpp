@@ -19,7 +19,7 @@
 void tarvik::update_Click()
 {
     const int position = File1->ListIndex();
-    if (position < 0 || !changed)
+    if (position < 0 || !m_changed)
         return;
     const QString listed = File1->List(position);
     if (HoldsStrayBytes(listed)) {
@@ -48,7 +48,7 @@ void tarvik::update_Click()
     // The file's own extension, even when its name failed the picture test and the extension box
     // still shows another file's.
     record.extension = SplitExtension(listed).second;
-    const QString composed = ComposeFileName(record, separator);
+    const QString composed = ComposeFileName(record, m_separator);
 
     const QString folder = File1->Path();
     const Result<QString> current = m_host.files.currentName(folder, listed);
@@ -67,7 +67,7 @@ void tarvik::update_Click()
     // as the user left it.
     if (piclocation->Text() == locationPlaceholder)
         piclocation->setText(QString());
-    changed = false;
+    m_changed = false;
     filename->setText(QString());
 
     if (const Status reread = File1->Refresh(); !reread) {

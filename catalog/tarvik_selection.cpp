@@ -11,6 +11,7 @@
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "nativename.h"
+#include "pathnames.h"
 #include "picturerecord.h"
 #include "thumbnail.h"
 
@@ -28,6 +29,7 @@ void tarvik::File1_Click()
     if (index < 0)
         return;
     const QString name = File1->List(index);
+    const QString path = JoinPath(File1->Path(), name);
 
     // A name that fails the picture test keeps the previous thumbnail and extension; its whole
     // name is the title.
@@ -35,9 +37,7 @@ void tarvik::File1_Click()
     if (isPicture) {
         filetype->setText(SplitExtension(name).second);
         // A picture that cannot be shown is reported; its record still loads from the name.
-        if (const Status shown =
-                ShowThumbnail(m_host.pictures, listedPath(name), *Image1, *lblsize);
-            !shown)
+        if (const Status shown = ShowThumbnail(m_host.pictures, path, *Image1, *lblsize); !shown)
             m_host.reporter.report(shown.error());
     }
 
@@ -46,7 +46,7 @@ void tarvik::File1_Click()
     subjects->clear();
 
     // A name that is not UTF-8 text shows its stray bytes as replacement characters.
-    const PictureRecord record = ParseFileName(ReadableName(name), separator);
+    const PictureRecord record = ParseFileName(ReadableName(name), m_separator);
     filename->setText(record.title);
     if (record.date) {
         if (*record.date < dtpick->minimumDate() || *record.date > dtpick->maximumDate()) {
@@ -66,7 +66,7 @@ void tarvik::File1_Click()
     subjects->addItems(record.subjects);
 
     if (!record.date) {
-        const Result<QDateTime> modified = m_host.files.lastModified(listedPath(name));
+        const Result<QDateTime> modified = m_host.files.lastModified(path);
         if (!modified) {
             m_host.reporter.report(modified.error());
             return;

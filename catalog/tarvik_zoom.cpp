@@ -27,18 +27,13 @@ Form2 *tarvik::zoomView() const
     return m_form2;
 }
 
-void tarvik::Form_Unload(bool &Cancel)
+void tarvik::Form_Unload()
 {
-    Q_UNUSED(Cancel);
     delete m_form2;
 }
 
 void tarvik::closeEvent(QCloseEvent *event)
 {
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel)
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    Form_Unload();
+    QWidget::closeEvent(event);
 }

@@ -11,6 +11,16 @@ QString FullFolderPath(const QString &path)
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
+QString JoinPath(const QString &folder, const QString &name)
+{
+#ifdef Q_OS_WIN
+    const bool endsWithSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
+#else
+    const bool endsWithSeparator = folder.endsWith(u'/');
+#endif
+    return endsWithSeparator ? folder + name : folder + u'/' + name;
+}
+
 bool IsHiddenName(const QString &name)
 {
 #ifdef Q_OS_WIN

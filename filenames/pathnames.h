@@ -8,6 +8,11 @@
 // The absolute, cleaned form of a folder path, with "/" as separator; empty for an empty path.
 [[nodiscard]] QString FullFolderPath(const QString &path);
 
+// The path of the entry `name` of `folder`: one "/" between them, none when the folder ends with a
+// separator already (a root folder). A backslash separates only on Windows; elsewhere it is an
+// ordinary character of a name.
+[[nodiscard]] QString JoinPath(const QString &folder, const QString &name);
+
 // Whether a file or folder is hidden by the platform's convention: on Unix, a name that begins
 // with a dot.
 [[nodiscard]] bool IsHiddenName(const QString &name);

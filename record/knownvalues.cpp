@@ -1,23 +1,8 @@
 #include "knownvalues.h"
 
+#include "picturerecord.h"
+
 #include <algorithm>
-
-namespace {
-
-// Where the extension (the last four characters, a surrogate pair counting as one) of `name`
-// begins; the same cut as SplitExtension makes.
-qsizetype extensionStart(QStringView name)
-{
-    qsizetype cut = name.size();
-    for (int taken = 0; taken < 4 && cut > 0; ++taken) {
-        --cut;
-        if (cut > 0 && name.at(cut).isLowSurrogate() && name.at(cut - 1).isHighSurrogate())
-            --cut;
-    }
-    return cut;
-}
-
-} // namespace
 
 KnownValuesCollector::KnownValuesCollector(QStringView separator)
     : m_separator(separator.toString())
@@ -90,7 +75,7 @@ void KnownValuesCollector::addOnce(QStringView value, QStringList &list, TextSet
 void KnownValuesCollector::add(QStringView name)
 {
     // Only positions 2 (the location) and 4 on (the subjects) are collected, read in place.
-    const qsizetype cut = extensionStart(name);
+    const qsizetype cut = ExtensionStart(name);
     m_lastExtensionLength = name.size() - cut;
     std::copy(name.utf16() + cut, name.utf16() + name.size(), m_lastExtension);
     const QStringView base = name.first(cut);

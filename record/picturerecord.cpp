@@ -71,7 +71,7 @@ bool IsPictureName(QStringView name)
     return false;
 }
 
-std::pair<QString, QString> SplitExtension(const QString &name)
+qsizetype ExtensionStart(QStringView name)
 {
     // The last four characters are counted as whole characters: a surrogate pair (an emoji, a
     // rare CJK ideograph) is one character and is never cut in two. Picture extensions are plain
@@ -83,6 +83,12 @@ std::pair<QString, QString> SplitExtension(const QString &name)
         if (cut > 0 && name.at(cut).isLowSurrogate() && name.at(cut - 1).isHighSurrogate())
             --cut;
     }
+    return cut;
+}
+
+std::pair<QString, QString> SplitExtension(const QString &name)
+{
+    const qsizetype cut = ExtensionStart(name);
     return {name.first(cut), name.sliced(cut)};
 }
 

@@ -30,8 +30,11 @@ inline constexpr QStringView locationPlaceholder = u"<select below>";
 // its first character.
 [[nodiscard]] bool IsPictureName(QStringView name);
 
-// The name less its last four characters, and those four characters. A surrogate pair counts as one
-// character and is never split; a name shorter than four characters is all extension.
+// Where the extension, the last four characters of `name`, begins: a surrogate pair counts as one
+// character and is never split; in a name shorter than four characters, at 0.
+[[nodiscard]] qsizetype ExtensionStart(QStringView name);
+
+// The name less its last four characters, and those four characters, cut at ExtensionStart.
 [[nodiscard]] std::pair<QString, QString> SplitExtension(const QString &name);
 
 // The fields of a base name, split at every separator; empty fields count, an empty base name has

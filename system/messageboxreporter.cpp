@@ -1,5 +1,7 @@
 #include "messageboxreporter.h"
 
+#include "applicationtitle.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -14,6 +16,6 @@ void MessageBoxReporter::report(const QString &message)
 {
     // Over the window the user works in (the About window, say), else over the main window.
     QWidget *over = QApplication::activeWindow();
-    QMessageBox::warning(over ? over : m_parent.data(), QApplication::applicationDisplayName(),
-                         message, QMessageBox::Ok);
+    QMessageBox::warning(over ? over : m_parent.data(), ApplicationTitle(), message,
+                         QMessageBox::Ok);
 }

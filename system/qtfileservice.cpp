@@ -378,7 +378,7 @@ Result<QDateTime> QtFileService::lastModified(const QString &path)
 
 Result<QString> QtFileService::currentName(const QString &folder, const QString &name)
 {
-    const QString path = joinPath(folder, name);
+    const QString path = JoinPath(folder, name);
     const auto failure = [&path](const QString &reason) {
         return Result<QString>::failure(
             QStringLiteral("The file \"%1\" cannot be found: %2.").arg(shown(path), reason));
@@ -425,7 +425,7 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 
 Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
 {
-    const QString path = joinPath(folder, name);
+    const QString path = JoinPath(folder, name);
     const auto refuse = [&](const QString &reason) {
         return Status::failure(renameFailure(path, newName, reason));
     };

@@ -4,18 +4,12 @@
 // messages.
 
 #include "nativename.h"
+#include "pathnames.h"
 
 #include <QDir>
 #include <QString>
 
 namespace FileServiceText {
-
-inline QString joinPath(const QString &folder, const QString &name)
-{
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder + name;
-    return folder + u'/' + name;
-}
 
 inline QString shown(const QString &path)
 {

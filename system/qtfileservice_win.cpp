@@ -106,7 +106,7 @@ Result<QDateTime> QtFileService::lastModified(const QString &path)
 
 Result<QString> QtFileService::currentName(const QString &folder, const QString &name)
 {
-    const QString path = joinPath(folder, name);
+    const QString path = JoinPath(folder, name);
     if (!isPlainName(name) || !QFileInfo::exists(path))
         return Result<QString>::failure(QStringLiteral("The file \"%1\" cannot be found: %2.")
                                             .arg(shown(path), goneElsewhere()));
@@ -117,7 +117,7 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 
 Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
 {
-    const QString path = joinPath(folder, name);
+    const QString path = JoinPath(folder, name);
     if (const QString reason = CheckNewName(newName); !reason.isEmpty())
         return Status::failure(renameFailure(path, newName, reason));
     if (!isPlainName(name))
@@ -132,7 +132,7 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
     // Without MOVEFILE_REPLACE_EXISTING the call refuses an existing target, and without
     // MOVEFILE_COPY_ALLOWED it never copies. A change of letter case alone is a plain rename here.
     const QString from = QDir::toNativeSeparators(path);
-    const QString to = QDir::toNativeSeparators(joinPath(folder, newName));
+    const QString to = QDir::toNativeSeparators(JoinPath(folder, newName));
     if (!::MoveFileExW(wide(from), wide(to), 0))
         return Status::failure(
             renameFailure(path, newName, windowsReason(::GetLastError(), newName)));

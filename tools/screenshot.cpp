@@ -103,7 +103,6 @@ bool paintSamples(const QString &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvik Catalog"));
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fputs("usage: tarvik-screenshot <output.png> [folder]\n", stderr);

@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 inline void setApplicationMetadata()
 {
     QApplication::setApplicationName(u"tarvik"_s);
-    QApplication::setApplicationDisplayName(u"Tarvik Catalog"_s);
     QApplication::setApplicationVersion(u"0.5.0"_s);
 }
 

@@ -172,7 +172,6 @@ struct CatalogFixture
 
     tarvik &open()
     {
-        QApplication::setApplicationDisplayName(u"Tarvik Catalog"_s);
         QApplication::setApplicationVersion(u"0.5.0"_s);
         window = std::make_unique<tarvik>(host());
         window->show();

@@ -165,8 +165,8 @@ void tst_CatalogWindow::startsWithItsDesignTexts()
 {
     tarvik &window = m_fixture->open();
     QCOMPARE(window.windowTitle(), u"Tarvik tool"_s);
-    QCOMPARE(window.changed, false);
-    QCOMPARE(window.separator, u";"_s);
+    QCOMPARE(window.isChanged(), false);
+    QCOMPARE(window.fieldSeparator(), u";"_s);
     QCOMPARE(window.browse->text(), u"browse..."_s);
     QCOMPARE(window.Label6->text(), u"Click on image to zoom view"_s);
     QCOMPARE(window.lblsize->text(), u"picture size"_s);

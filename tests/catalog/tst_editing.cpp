@@ -69,10 +69,10 @@ tarvik &tst_Editing::open()
 void tst_Editing::addWithNothingSelectedChangesNothing()
 {
     tarvik &window = open();
-    QCOMPARE(window.changed, false);
+    QCOMPARE(window.isChanged(), false);
     QTest::mouseClick(window.addcommand, Qt::LeftButton);
     QCOMPARE(window.subjects->count(), 0);
-    QCOMPARE(window.changed, false);
+    QCOMPARE(window.isChanged(), false);
 }
 
 void tst_Editing::addCopiesTheSelectedSubjectEachTime()
@@ -82,7 +82,7 @@ void tst_Editing::addCopiesTheSelectedSubjectEachTime()
     QTest::mouseClick(window.addcommand, Qt::LeftButton);
     QTest::mouseClick(window.addcommand, Qt::LeftButton);
     QCOMPARE(itemTexts(*window.subjects), (QStringList{u"sea"_s, u"sea"_s}));
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
     // Copied, not moved: the known subject stays, selected.
     QCOMPARE(itemTexts(*window.sublist), (QStringList{u"family"_s, u"sea"_s, u"snow"_s}));
     QVERIFY(window.sublist->item(1)->isSelected());
@@ -109,12 +109,12 @@ void tst_Editing::removeLeavesNothingSelected()
 {
     tarvik &window = open();
     QVERIFY(clickFile(*window.File1, u"b;2001-1-2;Oslo;y;snow.jpg"_s));
-    window.changed = false;
+    window.setChanged(false);
 
     clickRow(*window.subjects, 0);
     QTest::mouseClick(window.removecommand, Qt::LeftButton);
     QCOMPARE(window.subjects->count(), 0);
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 
     QTest::mouseClick(window.newsubj, Qt::LeftButton);
     QTest::keyClicks(window.newsubj, u"one"_s);
@@ -142,7 +142,7 @@ void tst_Editing::newSubjectIsTakenAsTyped()
     // Added once: by the box losing the focus to the button; the button then finds it empty.
     QCOMPARE(itemTexts(*window.subjects), QStringList{typed});
     QCOMPARE(window.newsubj->text(), QString());
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 }
 
 void tst_Editing::addNewWithAnEmptyBoxOnlyMarksTheRecord()
@@ -151,7 +151,7 @@ void tst_Editing::addNewWithAnEmptyBoxOnlyMarksTheRecord()
     QTest::mouseClick(window.newsub, Qt::LeftButton);
     QCOMPARE(window.subjects->count(), 0);
     QCOMPARE(window.newsubj->text(), QString());
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 }
 
 void tst_Editing::leavingTheNewSubjectBox_data()
@@ -174,7 +174,7 @@ void tst_Editing::leavingTheNewSubjectBox()
     QTRY_VERIFY(window.update->hasFocus());
     QCOMPARE(itemTexts(*window.subjects), expected);
     QCOMPARE(window.newsubj->text(), QString());
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 }
 
 void tst_Editing::switchingToAnotherProgramAddsNothing()
@@ -195,35 +195,35 @@ void tst_Editing::switchingToAnotherProgramAddsNothing()
 void tst_Editing::changeTracking()
 {
     tarvik &window = open();
-    QCOMPARE(window.changed, false);
+    QCOMPARE(window.isChanged(), false);
 
     // The date alone is no change.
     window.dtpick->setFocus();
     QTRY_VERIFY(window.dtpick->hasFocus());
     QTest::keyClick(window.dtpick, Qt::Key_Up);
     QCOMPARE(window.dtpick->date(), QDate(2002, 4, 7));
-    QCOMPARE(window.changed, false);
+    QCOMPARE(window.isChanged(), false);
 
     QTest::mouseClick(window.picdescription, Qt::LeftButton);
     QTest::keyClicks(window.picdescription, u"d"_s);
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 
-    window.changed = false;
+    window.setChanged(false);
     window.piclocation->setFocus();
     QTest::keyClicks(window.piclocation->lineEdit(), u"Bay"_s);
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 
     // Selecting a picture sets the texts, which marks the record.
-    window.changed = false;
+    window.setChanged(false);
     QVERIFY(clickFile(*window.File1, u"b;2001-1-2;Oslo;y;snow.jpg"_s));
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 }
 
 void tst_Editing::pickingALocationFromTheListIsNoChange()
 {
     tarvik &window = open();
     QCOMPARE(window.piclocation->count(), 2);
-    QCOMPARE(window.changed, false);
+    QCOMPARE(window.isChanged(), false);
 
     window.piclocation->showPopup();
     QAbstractItemView *popup = window.piclocation->view();
@@ -231,7 +231,7 @@ void tst_Editing::pickingALocationFromTheListIsNoChange()
     const QModelIndex oslo = popup->model()->index(1, 0);
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(oslo).center());
     QTRY_COMPARE(window.piclocation->Text(), u"Oslo"_s);
-    QCOMPARE(window.changed, false);
+    QCOMPARE(window.isChanged(), false);
 }
 
 void tst_Editing::newSubjectReachesTheKnownListOnlyAfterASave()

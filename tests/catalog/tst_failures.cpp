@@ -193,7 +193,7 @@ void tst_Failures::handlerStopsAtTheFailingStep()
                                                                        : Files::ListFiles);
         QTest::mouseClick(window.update, Qt::LeftButton);
         renamed = step == Step::SavingReadingListAgain;
-        QCOMPARE(window.changed, true);
+        QCOMPARE(window.isChanged(), true);
         QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0001.JPG"_s);
         break;
     case Step::PickingDriveListingFolders: {

@@ -213,7 +213,7 @@ void tst_HostileFiles::nameThatIsNotUtf8IsShownButNotEdited()
     struct stat info;
     QCOMPARE(::stat(path.constData(), &info), 0);
     QCOMPARE(m_fixture->files.listFiles(folder())->size(), 2);
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 #else
     QSKIP("file names are text on this system");
 #endif

@@ -9,7 +9,29 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+
+namespace {
+
+// Counts the requests to end the program that reach the application.
+class QuitRequests : public QObject
+{
+public:
+    QuitRequests() { QCoreApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
 
 class tst_OpenedWindows : public QObject
 {
@@ -206,17 +228,28 @@ void tst_OpenedWindows::aboutOutlivesTheCatalogWindow()
     QTRY_VERIFY(about && about->isVisible());
 
     // The program ends with its last window: not with the catalog window while About is open.
-    // Run as the program runs, in the application's event loop.
+    // Qt ends a program with its last window only in the application's event loop, so the steps
+    // run there, as in the program.
+    QuitRequests quitRequests;
     bool aboutOpenAfterTheCatalogClosed = false;
-    QTimer::singleShot(0, &window, [&window] { window.close(); });
-    QTimer::singleShot(300, about, [&] {
-        aboutOpenAfterTheCatalogClosed = about && about->isVisible();
-        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    QTimer::singleShot(0, &window, [&] {
+        // Should the program not end by itself, the loop is left anyway, and the checks fail.
+        const auto leave = qScopeGuard([&quitRequests] {
+            if (quitRequests.count == 0)
+                QCoreApplication::exit(1);
+        });
+        window.close();
+        // Closing the last window posts the request: delivered here, if there is one.
+        QCoreApplication::sendPostedEvents();
+        aboutOpenAfterTheCatalogClosed = quitRequests.count == 0 && about && about->isVisible();
+        if (about)
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        QTRY_COMPARE(quitRequests.count, 1);
     });
-    QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    QCOMPARE(QApplication::exec(), 0);
     QVERIFY(aboutOpenAfterTheCatalogClosed);
-    QVERIFY(!about);
+    QCOMPARE(quitRequests.count, 1);
+    QTRY_VERIFY(!about);
 }
 
 QTEST_MAIN(tst_OpenedWindows)

@@ -88,7 +88,7 @@ void tst_Saving::nothingHappensWithoutASelectionOrAChange()
     QCOMPARE(namesIn(folder()), QStringList{u"IMG_0042.JPG"_s});
 
     select(window, u"IMG_0042.JPG"_s);
-    window.changed = false;
+    window.setChanged(false);
     QTest::mouseClick(window.update, Qt::LeftButton);
     QCOMPARE(namesIn(folder()), QStringList{u"IMG_0042.JPG"_s});
     QVERIFY(m_fixture->reporter.messages.isEmpty());
@@ -104,7 +104,7 @@ void tst_Saving::unchangedPictureIsSavedWithItsFileDate()
     // The only entry is selected again and loaded.
     QCOMPARE(window.File1->ListIndex(), 0);
     QCOMPARE(window.filename->text(), u"IMG_0042"_s);
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
     QVERIFY(m_fixture->reporter.messages.isEmpty());
 }
 
@@ -334,7 +334,7 @@ void tst_Saving::failedSaveChangesNothing()
     // The fields stay as the user left them, still to be saved.
     QCOMPARE(window.picdescription->text(), description);
     QCOMPARE(itemTexts(*window.subjects), QStringList{u"kept"_s});
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
     QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0001.JPG"_s);
 }
 
@@ -367,7 +367,7 @@ void tst_Saving::readOnlyFolder()
     QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001.JPG"_s});
     QCOMPARE(m_fixture->reporter.messages.size(), 1);
     QVERIFY(m_fixture->reporter.messages.first().contains(u"IMG_0001.JPG"_s));
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 }
 
 void tst_Saving::pictureGoneSinceListing()
@@ -385,7 +385,7 @@ void tst_Saving::pictureGoneSinceListing()
     QVERIFY2(m_fixture->reporter.messages.first().contains(u"IMG_0001.JPG"_s),
              qPrintable(m_fixture->reporter.messages.first()));
     QCOMPARE(window.picdescription->text(), u"quay"_s);
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 }
 
 void tst_Saving::recordThatDidNotLoadInFullIsNotSaved()
@@ -425,7 +425,7 @@ void tst_Saving::failingHostStepsStopTheSave()
     QCOMPARE(namesIn(folder()).contains(u"IMG_0001;2004-5-6;;.JPG"_s), renamed);
     QCOMPARE(window.File1->ListIndex(), 0);
     // Still to be saved; after a rename, emptying the title marks the record again.
-    QCOMPARE(window.changed, true);
+    QCOMPARE(window.isChanged(), true);
 
     // The window goes on working once the file service does.
     m_fixture->files.failing.clear();

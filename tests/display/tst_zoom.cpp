@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The screen of the examples: 1024 x 768 pixels, the first in the desktop.
+// The screen the cases below lay their windows out on: 1024 x 768 pixels, the first in the
+// desktop.
 constexpr QRect screen(0, 0, 1024, 768);
 
-// The design gives its examples in twips, 15 to the pixel at 96 pixels an inch. Converted in
+// The window's design is measured in twips, 15 to the pixel at 96 pixels an inch. Converted in
 // double precision and kept in single precision, as the zoom keeps its results.
 float fromTwips(double twips)
 {
@@ -79,7 +80,7 @@ private:
 void tst_Zoom::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The examples count 15 twips to a pixel.
+    // The sizes and places below count 15 twips to a pixel, as a screen of 96 pixels an inch does.
     Form2 form;
     QCOMPARE(form.logicalDpiX(), 96);
     QCOMPARE(form.logicalDpiY(), 96);
@@ -111,7 +112,7 @@ void tst_Zoom::zoomLayout_data()
     QTest::addColumn<float>("top");
     QTest::addColumn<ImagePlacement>("image");
 
-    // The design's examples.
+    // A picture of the screen's ratio, a taller one, a wider one, and a small one enlarged.
     QTest::newRow("4000 x 3000, the screen's ratio")
         << QSize(4000, 3000) << QSizeF(fromTwips(15360), fromTwips(11520)) << 0.0f << 0.0f
         << ImagePlacement{fromTwips(768), fromTwips(230.4), fromTwips(13824), fromTwips(10368)};
@@ -179,7 +180,7 @@ void tst_Zoom::showZoom_data()
     QTest::addColumn<QRect>("window");
     QTest::addColumn<ImagePlacement>("image");
 
-    // The design's examples, in pixels: windows of whole pixels, images in fractions of them.
+    // Windows of whole pixels, images in fractions of them.
     QTest::newRow("4000 x 3000 JPEG")
         << u"wide.jpg"_s << QSize(4000, 3000) << QRect(0, 0, 1024, 768)
         << ImagePlacement{fromTwips(768), fromTwips(230.4), fromTwips(13824), fromTwips(10368)};

@@ -396,6 +396,8 @@ private Q_SLOTS:
         const auto [actualBase, actualExtension] = SplitExtension(name);
         QCOMPARE(actualBase, baseName);
         QCOMPARE(actualExtension, extension);
+        // The collector of known values cuts at the same place without copying.
+        QCOMPARE(ExtensionStart(name), baseName.size());
     }
 
     void splitFields_data()
