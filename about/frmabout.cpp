@@ -160,13 +160,13 @@ void frmAbout::createControls()
 
     lblDisclaimer = label(this, u"lblDisclaimer"_s, twipsRect(255, 2625, 3870, 825), font);
 
-    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(u"cmdOK"_s);
     cmdOK->setGeometry(twipsRect(4245, 2625, 1260, 345));
     // The default button answers Enter; Escape closes the dialog as the cancel button would.
     cmdOK->setDefault(true);
 
-    cmdSysInfo = new QPushButton(u"&System Info..."_s, this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(u"cmdSysInfo"_s);
     cmdSysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
 
@@ -183,20 +183,20 @@ void frmAbout::wireEvents()
 void frmAbout::Form_Load()
 {
     const QString title = QApplication::applicationDisplayName();
-    setWindowTitle(u"About "_s + title);
+    setWindowTitle(tr("About %1").arg(title));
     const QVersionNumber version = QVersionNumber::fromString(QApplication::applicationVersion());
-    lblVersion->setText(u"Version %1.%2.%3"_s.arg(version.majorVersion())
+    lblVersion->setText(tr("Version %1.%2.%3")
+                            .arg(version.majorVersion())
                             .arg(version.minorVersion())
                             .arg(version.microVersion()));
     lblTitle->setText(title);
-    lblDescription->setText(
-        u"Tarvik Catalog tool facilitates embedding of"_s + u' ' +
-        u"extended photo information in the names of your files.  "_s +
-        u"Its companion viewer by the same maker shows the catalogued pictures with their "
-        "records; more about both comes with the program's documentation."_s);
-    lblDisclaimer->setText(u"All rights reserved by the maker. You may copy and give away this "
-                           "program freely, whole and unchanged. Suggestions are welcome at the "
-                           "address given in the documentation."_s);
+    lblDescription->setText(tr("Tarvik Catalog tool facilitates embedding of extended photo "
+                               "information in the names of your files.  Its companion viewer by "
+                               "the same maker shows the catalogued pictures with their records; "
+                               "more about both comes with the program's documentation."));
+    lblDisclaimer->setText(tr("All rights reserved by the maker. You may copy and give away this "
+                              "program freely, whole and unchanged. Suggestions are welcome at "
+                              "the address given in the documentation."));
 }
 
 void frmAbout::cmdOK_Click()
@@ -209,10 +209,15 @@ void frmAbout::cmdSysInfo_Click()
     StartSysInfo();
 }
 
+QString frmAbout::unavailableMessage()
+{
+    return tr("System Information Is Unavailable At This Time");
+}
+
 void frmAbout::StartSysInfo()
 {
     // Every failure, of the registry, the file test or the launch, ends in the one message.
-    const auto unavailable = [this] { m_host.reporter.report(unavailableMessage); };
+    const auto unavailable = [this] { m_host.reporter.report(unavailableMessage()); };
 
     QString SysInfoPath;
     switch (ReadKeyValue(m_lookup.root, m_lookup.pathKey, m_lookup.pathValue, SysInfoPath)) {

@@ -26,8 +26,7 @@ public:
     ~frmAbout() override;
 
     // The message shown when the system-information tool cannot be started.
-    static inline const QString unavailableMessage =
-        QStringLiteral("System Information Is Unavailable At This Time");
+    [[nodiscard]] static QString unavailableMessage();
 
     // The rights a key is opened with: read control; query, set and create sub-key; enumerate;
     // notify; create link.

@@ -16,7 +16,7 @@ Form2::Form2(QWidget *parent)
       m_twipsPerPixel(1440.0 / logicalDpiX())
 {
     setObjectName(u"Form2"_s);
-    setWindowTitle(u"Click on image to close"_s);
+    setWindowTitle(tr("Click on image to close"));
 
     QPalette background = palette();
     background.setColor(QPalette::Window,

@@ -249,7 +249,7 @@ void TestDesktopRegistry::aboutWindowStartsTheDesktopTool()
 
     if (expectedStart.isEmpty()) {
         QCOMPARE(launcher.started, QStringList());
-        QCOMPARE(reporter.messages, QStringList{frmAbout::unavailableMessage});
+        QCOMPARE(reporter.messages, QStringList{frmAbout::unavailableMessage()});
     } else {
         const QString program = dir.filePath(expectedStart);
         QCOMPARE(launcher.started, QStringList{program});

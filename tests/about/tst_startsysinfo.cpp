@@ -136,7 +136,7 @@ void TestStartSysInfo::startsTheToolOrSaysItIsUnavailable()
         QCOMPARE(reporter.messages, QStringList());
     } else {
         QCOMPARE(launcher.started, QStringList());
-        QCOMPARE(reporter.messages, QStringList{frmAbout::unavailableMessage});
+        QCOMPARE(reporter.messages, QStringList{frmAbout::unavailableMessage()});
     }
     QCOMPARE(registry.requestedKeys().contains(lookup.folderKey), folderKeyAskedFor);
     QCOMPARE(registry.openKeyCount(), 0);
