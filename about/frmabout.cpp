@@ -168,13 +168,13 @@ void frmAbout::createControls()
 
     lblDisclaimer = label(this, u"lblDisclaimer"_s, pixels(design::lblDisclaimer), font);
 
-    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(u"cmdOK"_s);
     cmdOK->setGeometry(pixels(design::cmdOK));
     // The default button answers Enter; Escape closes the dialog as the cancel button would.
     cmdOK->setDefault(true);
 
-    cmdSysInfo = new QPushButton(u"&System Info..."_s, this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(u"cmdSysInfo"_s);
     cmdSysInfo->setGeometry(pixels(design::cmdSysInfo));
 
@@ -191,20 +191,20 @@ void frmAbout::wireEvents()
 void frmAbout::Form_Load()
 {
     const QString title = ApplicationTitle();
-    setWindowTitle(u"About "_s + title);
+    setWindowTitle(tr("About %1").arg(title));
     const QVersionNumber version = QVersionNumber::fromString(QApplication::applicationVersion());
-    lblVersion->setText(u"Version %1.%2.%3"_s.arg(version.majorVersion())
+    lblVersion->setText(tr("Version %1.%2.%3")
+                            .arg(version.majorVersion())
                             .arg(version.minorVersion())
                             .arg(version.microVersion()));
     lblTitle->setText(title);
-    lblDescription->setText(
-        u"Tarvik Catalog tool facilitates embedding of"_s + u' ' +
-        u"extended photo information in the names of your files.  "_s +
-        u"Its companion viewer by the same maker shows the catalogued pictures with their "
-        "records; more about both comes with the program's documentation."_s);
-    lblDisclaimer->setText(u"All rights reserved by the maker. You may copy and give away this "
-                           "program freely, whole and unchanged. Suggestions are welcome at the "
-                           "address given in the documentation."_s);
+    lblDescription->setText(tr("Tarvik Catalog tool facilitates embedding of extended photo "
+                               "information in the names of your files.  Its companion viewer by "
+                               "the same maker shows the catalogued pictures with their records; "
+                               "more about both comes with the program's documentation."));
+    lblDisclaimer->setText(tr("All rights reserved by the maker. You may copy and give away this "
+                              "program freely, whole and unchanged. Suggestions are welcome at "
+                              "the address given in the documentation."));
 }
 
 void frmAbout::cmdOK_Click()
@@ -217,12 +217,17 @@ void frmAbout::cmdSysInfo_Click()
     StartSysInfo();
 }
 
+QString frmAbout::unavailableMessage()
+{
+    return tr("System Information Is Unavailable At This Time");
+}
+
 void frmAbout::StartSysInfo()
 {
     using Place = SystemInformationTool::Place;
     using Outcome = SystemInformationTool::Outcome;
     // Every failure, of the lookup, the file test or the launch, ends in the one message.
-    const auto unavailable = [this] { m_host.reporter.report(unavailableMessage); };
+    const auto unavailable = [this] { m_host.reporter.report(unavailableMessage()); };
 
     QString SysInfoPath;
     switch (ReadKeyValue(Place::ProgramPath, SysInfoPath)) {

@@ -24,8 +24,7 @@ public:
     ~frmAbout() override;
 
     // The message shown when the system-information tool cannot be started.
-    static inline const QString unavailableMessage =
-        QStringLiteral("System Information Is Unavailable At This Time");
+    [[nodiscard]] static QString unavailableMessage();
 
     // Controls, named as the window's handlers refer to them.
     QLabel *picIcon = nullptr;

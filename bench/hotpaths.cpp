@@ -112,10 +112,14 @@ QString settingsFolderFor(const BenchData &data, const char *name)
     return QDir::cleanPath(folder);
 }
 
+// A folder that cannot be remembered is told at once; the run goes on, and its checks of the
+// lists fail as well.
 void remember(ProgramHost &host, const QString &folder)
 {
-    (void)host.settings.write(tarvik::settingsApplication, tarvik::settingsSection,
-                              tarvik::settingsKey, folder);
+    if (const Status stored = host.settings.write(
+            tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey, folder);
+        !stored)
+        fail(stored.error());
 }
 
 bool checkQuiet(const ProgramHost &host)
@@ -357,8 +361,12 @@ int RunStartup(const BenchData &data, int argc, char **argv)
     const QString settings = settingsFolderFor(data, "startup");
     {
         QtSettingsStore store(settings);
-        (void)store.write(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
-                          data.catalogFolder);
+        if (const Status stored = store.write(tarvik::settingsApplication, tarvik::settingsSection,
+                                              tarvik::settingsKey, data.catalogFolder);
+            !stored) {
+            fail(stored.error());
+            return 1;
+        }
     }
     QElapsedTimer timer;
     timer.start();

@@ -65,7 +65,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_host(host)
 {
     setObjectName(u"tarvik"_s);
-    setWindowTitle(u"Tarvik tool"_s);
+    setWindowTitle(tr("Tarvik tool"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(521, 550);
@@ -99,19 +99,19 @@ void tarvik::createControls()
     Image1->place(thumbnailBox);
 
     directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
-    browse = button(this, u"browse"_s, u"browse..."_s, 456, 24, 57, 25, regular);
+    browse = button(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
 
     File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
     File1->setPattern(u"*.jpg;*.gif;*.bmp;*.tif"_s);
 
-    Label6 = label(this, u"Label6"_s, u"Click on image to zoom view"_s, 24, 256, 185, 17, bold);
-    lblsize = label(this, u"lblsize"_s, u"picture size"_s, 0, 272, 209, 17, regular);
-    N = label(this, u"N"_s, u"File Name"_s, 16, 296, 65, 17, bold);
+    Label6 = label(this, u"Label6"_s, tr("Click on image to zoom view"), 24, 256, 185, 17, bold);
+    lblsize = label(this, u"lblsize"_s, tr("picture size"), 0, 272, 209, 17, regular);
+    N = label(this, u"N"_s, tr("File Name"), 16, 296, 65, 17, bold);
     filename = textBox(this, u"filename"_s, u"Text1"_s, false, 80, 296, 249, 19, bold);
-    Label7 = label(this, u"Label7"_s, u"File type"_s, 368, 296, 65, 17, bold);
+    Label7 = label(this, u"Label7"_s, tr("File type"), 368, 296, 65, 17, bold);
     filetype = textBox(this, u"filetype"_s, u"Text1"_s, false, 432, 296, 89, 19, regular);
 
-    Label2 = label(this, u"Label2"_s, u"date"_s, 40, 320, 41, 17, bold);
+    Label2 = label(this, u"Label2"_s, tr("date"), 40, 320, 41, 17, bold);
     dtpick = place(new DatePicker(this), u"dtpick"_s, 80, 320, 89, 17, regular);
     dtpick->setDisplayFormat(u"yyyy-MM-dd"_s);
     // As wide as the control allows: years 100 to 9999.
@@ -119,28 +119,28 @@ void tarvik::createControls()
     dtpick->setCalendarPopup(true);
     dtpick->setDate(QDate(2001, 4, 7));
 
-    Label3 = label(this, u"Label3"_s, u"Location"_s, 192, 320, 57, 17, bold);
+    Label3 = label(this, u"Label3"_s, tr("Location"), 192, 320, 57, 17, bold);
     piclocation = place(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
     piclocation->setText(u"piclocation"_s);
 
-    Label4 = label(this, u"Label4"_s, u"Description"_s, 0, 344, 65, 17, bold);
+    Label4 = label(this, u"Label4"_s, tr("Description"), 0, 344, 65, 17, bold);
     picdescription = textBox(this, u"picdescription"_s, QString(), true, 72, 344, 449, 19, regular);
 
-    Label5 = label(this, u"Label5"_s, u"Available Subjects"_s, 8, 368, 169, 17, bold);
-    Label1 = label(this, u"Label1"_s, u"Picture Subjects"_s, 344, 368, 145, 17, bold);
+    Label5 = label(this, u"Label5"_s, tr("Available Subjects"), 8, 368, 169, 17, bold);
+    Label1 = label(this, u"Label1"_s, tr("Picture Subjects"), 344, 368, 145, 17, bold);
     sublist = place(new QListWidget(this), u"sublist"_s, 0, 384, 185, 160, regular);
     subjects = place(new QListWidget(this), u"subjects"_s, 336, 384, 185, 160, regular);
     for (QListWidget *list : {sublist, subjects})
         list->setUniformItemSizes(true);
 
-    addcommand = button(this, u"addcommand"_s, u"Add >>"_s, 224, 368, 73, 25, regular);
-    removecommand = button(this, u"removecommand"_s, u"<<Remove"_s, 224, 400, 73, 25, regular);
-    newsub = button(this, u"newsub"_s, u" Add New"_s, 224, 432, 73, 25, regular);
+    addcommand = button(this, u"addcommand"_s, tr("Add >>"), 224, 368, 73, 25, regular);
+    removecommand = button(this, u"removecommand"_s, tr("<<Remove"), 224, 400, 73, 25, regular);
+    newsub = button(this, u"newsub"_s, tr(" Add New"), 224, 432, 73, 25, regular);
     newsubj = textBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
-    update = button(this, u"update"_s, u"Save Changes"_s, 208, 496, 105, 25, bold);
+    update = button(this, u"update"_s, tr("Save Changes"), 208, 496, 105, 25, bold);
     update->setDefault(true);
 
-    Label8 = label(this, u"Label8"_s, u"About?"_s, 232, 528, 73, 17, DesignFont(9.75, true));
+    Label8 = label(this, u"Label8"_s, tr("About?"), 232, 528, 73, 17, DesignFont(9.75, true));
     Label8->setCursor(Qt::PointingHandCursor);
     QPalette linkPalette = Label8->palette();
     linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Highlight));
@@ -152,24 +152,15 @@ void tarvik::createControls()
     Drive1->hide();
     Dir1->hide();
 
-    // The three lists open at the process's current folder.
+    // The three lists open at the process's current folder; the drive list chooses the drive
+    // that holds it.
     const QString current = QDir::currentPath();
     if (const Status listed = File1->setPath(current); !listed)
         m_host.reporter.report(listed.error());
     if (const Status shown = Dir1->setPath(current); !shown)
         m_host.reporter.report(shown.error());
-    int currentDrive = -1;
-    qsizetype longest = -1;
-    for (int i = 0; i < Drive1->ListCount(); ++i) {
-        const QString root = Drive1->List(i);
-        const bool holds =
-            current == root || current.startsWith(root.endsWith(u'/') ? root : root + u'/');
-        if (holds && root.size() > longest) {
-            longest = root.size();
-            currentDrive = i;
-        }
-    }
-    Drive1->setListIndex(currentDrive);
+    if (const Status drives = Drive1->Refresh(); !drives)
+        m_host.reporter.report(drives.error());
 }
 
 void tarvik::wireEvents()
@@ -178,8 +169,7 @@ void tarvik::wireEvents()
     connect(Drive1, &DriveList::Change, this, &tarvik::Drive1_Change);
     connect(Dir1, &FolderList::Change, this, &tarvik::Dir1_Change);
     connect(Dir1, &FolderList::LostFocus, this, &tarvik::Dir1_LostFocus);
-    connect(Dir1, &FolderList::Failure, this,
-            [this](const QString &message) { m_host.reporter.report(message); });
+    connect(Dir1, &FolderList::Open, this, &tarvik::Dir1_Open);
     connect(directory, &QLineEdit::textChanged, this, &tarvik::directory_Change);
     connect(File1, &FileList::Click, this, &tarvik::File1_Click);
 

@@ -80,6 +80,7 @@ public:
     // Folders (tarvik_folders.cpp).
     void browse_Click();
     void Drive1_Change();
+    void Dir1_Open();
     void Dir1_Change();
     void Dir1_LostFocus();
     void directory_Change();

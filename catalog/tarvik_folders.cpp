@@ -24,11 +24,19 @@ void tarvik::Dir1_LostFocus()
 
 void tarvik::Drive1_Change()
 {
-    // A drive that is not ready gets a second try; after that the previous folder stays.
+    // A drive that is not ready gets a second try; after that the previous folder stays, and
+    // nothing is reported: a drive picked with no medium in it is an ordinary step of browsing,
+    // and the folder list staying where it was tells the user so.
     const QString drive = Drive1->List(Drive1->ListIndex());
     if (Dir1->setPath(drive))
         return;
     (void)Dir1->setPath(drive);
+}
+
+void tarvik::Dir1_Open()
+{
+    if (const Status opened = Dir1->openCurrent(); !opened)
+        m_host.reporter.report(opened.error());
 }
 
 void tarvik::Dir1_Change()

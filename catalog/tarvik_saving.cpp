@@ -3,6 +3,7 @@
 
 #include "tarvik.h"
 
+#include "catalogmessages.h"
 #include "combobox.h"
 #include "datepicker.h"
 #include "filelist.h"
@@ -23,18 +24,11 @@ void tarvik::update_Click()
         return;
     const QString listed = File1->List(position);
     if (HoldsStrayBytes(listed)) {
-        m_host.reporter.report(
-            QStringLiteral("\"%1\" was not saved: its name holds bytes that are not UTF-8 text, so "
-                           "its record cannot be read or written faithfully. Give it a new name in "
-                           "a file manager first.")
-                .arg(ReadableName(listed)));
+        m_host.reporter.report(CatalogMessages::notSavedStrayBytes(ReadableName(listed)));
         return;
     }
     if (!m_recordComplete) {
-        m_host.reporter.report(
-            QStringLiteral("\"%1\" was not saved: its record could not be read completely, so "
-                           "saving it now could lose what its name holds.")
-                .arg(listed));
+        m_host.reporter.report(CatalogMessages::notSavedIncomplete(listed));
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "tarvik.h"
 
+#include "catalogmessages.h"
 #include "combobox.h"
 #include "datepicker.h"
 #include "drivelist.h"
@@ -50,12 +51,9 @@ void tarvik::File1_Click()
     filename->setText(record.title);
     if (record.date) {
         if (*record.date < dtpick->minimumDate() || *record.date > dtpick->maximumDate()) {
-            m_host.reporter.report(
-                QStringLiteral("The date %1 in the name of \"%2\" cannot be shown: the date box "
-                               "holds dates from %3 to %4.")
-                    .arg(FormatRecordDate(*record.date), ReadableName(name),
-                         FormatRecordDate(dtpick->minimumDate()),
-                         FormatRecordDate(dtpick->maximumDate())));
+            m_host.reporter.report(CatalogMessages::dateCannotBeShown(
+                FormatRecordDate(*record.date), ReadableName(name),
+                FormatRecordDate(dtpick->minimumDate()), FormatRecordDate(dtpick->maximumDate())));
             return;
         }
         dtpick->setDate(*record.date);

@@ -9,7 +9,8 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
+// The letter case of paths as the platform's own file systems treat it.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
 constexpr Qt::CaseSensitivity PathCase = Qt::CaseInsensitive;
 #else
 constexpr Qt::CaseSensitivity PathCase = Qt::CaseSensitive;
@@ -41,7 +42,6 @@ int entryHolding(const QStringList &entries, const QString &folder)
 DriveList::DriveList(FileService &files, QWidget *parent) : QComboBox(parent), m_files(files)
 {
     setEditable(false);
-    (void)Refresh();
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT Change(); });
 }
 

@@ -13,11 +13,12 @@ class DriveList : public QComboBox
     Q_OBJECT
 
 public:
-    // Reads the volumes once (an empty list when they cannot be read) and chooses the one that
-    // holds the process's current folder.
+    // Starts empty: Refresh reads the volumes.
     explicit DriveList(FileService &files, QWidget *parent = nullptr);
 
-    // Reads the volumes again, keeping the chosen one where it is still there.
+    // Reads the volumes. The first reading chooses the one that holds the process's current
+    // folder; a later one keeps the chosen volume where it is still there. Fails, keeping the
+    // entries as they were, when the volumes cannot be read.
     Status Refresh();
 
     QString List(int index) const;

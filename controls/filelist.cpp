@@ -1,5 +1,6 @@
 #include "filelist.h"
 
+#include "controlmessages.h"
 #include "fileservice.h"
 #include "nameorder_p.h"
 #include "nativename.h"
@@ -190,7 +191,7 @@ Status FileList::setPath(const QString &path)
 {
     const QString folder = FullFolderPath(path);
     if (folder.isEmpty())
-        return Status::failure(tr("No folder was given to list."));
+        return Status::failure(ControlMessages::noFolderToList());
     Result<QStringList> names = m_files.listFiles(folder);
     if (!names)
         return Status::failure(names.error());
@@ -245,7 +246,7 @@ void FileList::setListIndex(int index)
 Status FileList::Refresh()
 {
     if (m_path.isEmpty())
-        return Status::failure(tr("No folder is listed, so there is nothing to read again."));
+        return Status::failure(ControlMessages::noFolderToReadAgain());
     return setPath(m_path);
 }
 

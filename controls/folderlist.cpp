@@ -1,5 +1,6 @@
 #include "folderlist.h"
 
+#include "controlmessages.h"
 #include "fileservice.h"
 #include "nativename.h"
 #include "pathnames.h"
@@ -84,7 +85,7 @@ Status FolderList::setPath(const QString &path)
 {
     const QString folder = FullFolderPath(path);
     if (folder.isEmpty())
-        return Status::failure(tr("No folder was given to open."));
+        return Status::failure(ControlMessages::noFolderToOpen());
     Result<QStringList> subFolders = m_files.listFolders(folder);
     if (!subFolders)
         return Status::failure(subFolders.error());
@@ -118,20 +119,19 @@ Status FolderList::setPath(const QString &path)
     return {};
 }
 
-void FolderList::open(const QListWidgetItem *item)
+Status FolderList::openCurrent()
 {
-    const QString folder = item->data(PathRole).toString();
-    const Status opened = setPath(folder);
-    if (!opened)
-        Q_EMIT Failure(opened.error());
+    const QListWidgetItem *entry = currentItem();
+    return setPath(entry ? entry->data(PathRole).toString() : QString());
 }
 
 void FolderList::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (const QListWidgetItem *entry = itemAt(event->position().toPoint())) {
+        if (QListWidgetItem *entry = itemAt(event->position().toPoint())) {
             event->accept();
-            open(entry);
+            setCurrentItem(entry);
+            Q_EMIT Open();
             return;
         }
     }
@@ -142,9 +142,9 @@ void FolderList::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (const QListWidgetItem *entry = currentItem()) {
+        if (currentItem()) {
             event->accept();
-            open(entry);
+            Q_EMIT Open();
             return;
         }
     }

@@ -24,7 +24,7 @@ Form2::Form2(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(u"Form2"_s);
-    setWindowTitle(u"Click on image to close"_s);
+    setWindowTitle(tr("Click on image to close"));
 
     QPalette background = palette();
     background.setColor(QPalette::Window,

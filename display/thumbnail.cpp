@@ -1,5 +1,6 @@
 #include "thumbnail.h"
 
+#include "displaymessages.h"
 #include "imagebox.h"
 #include "picture.h"
 
@@ -39,10 +40,10 @@ Status ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image
     Result<PictureRef> loaded = loader.load(path, QSize(side, side));
     if (!loaded) {
         image.setPicture({});
-        image.setMessage(QStringLiteral("Cannot show this picture"));
+        image.setMessage(DisplayMessages::cannotShowPicture());
         image.setStretch(true);
         image.place(thumbnailBox);
-        sizeLabel.setText(QStringLiteral("picture size unknown"));
+        sizeLabel.setText(DisplayMessages::pictureSizeUnknown());
         image.setVisible(true);
         return Status::failure(loaded.error());
     }

@@ -1,5 +1,6 @@
 #include "namecheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -23,20 +24,26 @@ constexpr std::array<QStringView, 30> deviceNames = {
     u"LPT7", u"LPT8", u"LPT9", u"LPT¹", u"LPT²", u"LPT³",
 };
 
-QString contains(QChar c)
+// The reasons are words for the user: translated in this context.
+class NameCheck
 {
-    return QStringLiteral("the name contains \"%1\"").arg(c);
+    Q_DECLARE_TR_FUNCTIONS(NameCheck)
+};
+
+Status contains(QChar c)
+{
+    return Status::failure(NameCheck::tr("the name contains \"%1\"").arg(c));
 }
 
-// The first character that no name may hold, as a reason; empty when there is none.
-QString checkCharacters(QStringView name)
+// Fails with the first character that no name may hold.
+Status checkCharacters(QStringView name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name[i];
         if (c == u'/' || c == u'\\')
             return contains(c);
         if (c.unicode() < 0x20)
-            return QStringLiteral("the name contains a control character");
+            return Status::failure(NameCheck::tr("the name contains a control character"));
         if (windowsRefused.contains(c))
             return contains(c);
         if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
@@ -44,7 +51,8 @@ QString checkCharacters(QStringView name)
             continue;
         }
         if (c.isSurrogate())
-            return QStringLiteral("the name contains a broken character (a lone surrogate)");
+            return Status::failure(
+                NameCheck::tr("the name contains a broken character (a lone surrogate)"));
     }
     return {};
 }
@@ -63,36 +71,37 @@ bool isDeviceName(QStringView name)
 
 } // namespace
 
-QString CheckNewName(QStringView name)
+Status CheckNewName(QStringView name)
 {
     if (name.isEmpty())
-        return QStringLiteral("the name is empty");
+        return Status::failure(NameCheck::tr("the name is empty"));
     if (name == u"." || name == u"..")
-        return QStringLiteral("the name \"%1\" stands for a folder").arg(name);
+        return Status::failure(NameCheck::tr("the name \"%1\" stands for a folder").arg(name));
 
-    if (QString reason = checkCharacters(name); !reason.isEmpty())
-        return reason;
+    if (Status characters = checkCharacters(name); !characters)
+        return characters;
 
     // Windows drops a trailing blank or dot, so the file would not keep the name it was given.
     if (name.endsWith(u' '))
-        return QStringLiteral("the name ends with a blank");
+        return Status::failure(NameCheck::tr("the name ends with a blank"));
     if (name.endsWith(u'.'))
-        return QStringLiteral("the name ends with a dot");
+        return Status::failure(NameCheck::tr("the name ends with a dot"));
 
     if (isDeviceName(name))
-        return QStringLiteral("the name \"%1\" is reserved by Windows for a device")
-            .arg(name.left(name.indexOf(u'.')).trimmed());
+        return Status::failure(NameCheck::tr("the name \"%1\" is reserved by Windows for a device")
+                                   .arg(name.left(name.indexOf(u'.')).trimmed()));
 
     // A UTF-8 byte count is never below the UTF-16 count, so this also keeps the name within the
     // 255 UTF-16 units that Windows allows.
     if (name.toUtf8().size() > maxNameBytes)
-        return QStringLiteral("the name is longer than %1 bytes").arg(maxNameBytes);
+        return Status::failure(NameCheck::tr("the name is longer than %1 bytes").arg(maxNameBytes));
 
     const QString text = name.toString();
     const QByteArray encoded = QFile::encodeName(text);
     if (QFile::decodeName(encoded) != text)
-        return QStringLiteral("the name holds characters that this system cannot store in a "
-                              "file name");
+        return Status::failure(
+            NameCheck::tr("the name holds characters that this system cannot store in a "
+                          "file name"));
 
     return {};
 }

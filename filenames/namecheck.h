@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "result.h"
+
 #include <QStringView>
 
-// Whether `name` can be given to a file in the same folder. Returns an empty string when it can,
-// else a short reason for the user, e.g. "the name contains \"/\"".
+// Whether `name` can be given to a file in the same folder. Fails, when it cannot, with a short
+// reason for the user that ends a sentence, e.g. "the name contains \"/\"".
 //
 // The rules are those of the strictest file system a picture folder meets: a folder shared with
 // Windows must never receive a name that Windows cannot open, so its rules hold on every platform.
@@ -13,4 +14,4 @@
 // COM9, LPT0 to LPT9, with or without an extension, in any letter case), names longer than 255
 // bytes in UTF-8 or 255 UTF-16 units, and text that cannot be stored as a file name unchanged
 // (lone surrogates).
-[[nodiscard]] QString CheckNewName(QStringView name);
+[[nodiscard]] Status CheckNewName(QStringView name);

@@ -3,6 +3,7 @@
 #include "namecheck.h"
 #include "nativename.h"
 #include "qtfileservice_p.h"
+#include "systemmessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,29 +73,29 @@ QString commonReason(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return SystemMessages::permissionDenied();
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return SystemMessages::tr("the disk is full");
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return SystemMessages::tr("the disk quota is used up");
     case EIO:
-        return QStringLiteral("the disk reported a read or write error");
+        return SystemMessages::tr("the disk reported a read or write error");
 #if defined(ENOMEDIUM)
     case ENOMEDIUM:
-        return QStringLiteral("the drive is not ready");
+        return SystemMessages::tr("the drive is not ready");
 #endif
     case ELOOP:
-        return QStringLiteral("its path holds too many symbolic links");
+        return SystemMessages::tr("its path holds too many symbolic links");
     case ENAMETOOLONG:
-        return QStringLiteral("the path is too long");
+        return SystemMessages::tr("the path is too long");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("too many files are open");
+        return SystemMessages::tr("too many files are open");
     case ENOMEM:
-        return QStringLiteral("there is not enough memory");
+        return SystemMessages::tr("there is not enough memory");
     case ETIMEDOUT:
     case ESTALE:
-        return QStringLiteral("the network drive does not answer");
+        return SystemMessages::tr("the network drive does not answer");
     default:
         return plainReason(qt_error_string(error));
     }
@@ -104,18 +105,12 @@ QString folderReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("it does not exist");
+        return SystemMessages::doesNotExist();
     case ENOTDIR:
-        return QStringLiteral("it is not a folder");
+        return SystemMessages::notAFolder();
     default:
         return commonReason(error);
     }
-}
-
-QString cannotReadFolder(const QString &folder, int error)
-{
-    return QStringLiteral("The folder \"%1\" cannot be read: %2.")
-        .arg(shown(folder), folderReason(error));
 }
 
 QString fileReason(int error)
@@ -123,7 +118,7 @@ QString fileReason(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return goneElsewhere();
+        return SystemMessages::goneElsewhere();
     default:
         return commonReason(error);
     }
@@ -134,21 +129,22 @@ QString renameReason(int error, const QString &newName)
     switch (error) {
     case EEXIST:
     case ENOTEMPTY:
-        return alreadyExists(newName);
+        return SystemMessages::alreadyExists(newName);
     case ENOENT:
-        return goneElsewhere();
+        return SystemMessages::goneElsewhere();
     case EROFS:
-        return QStringLiteral("the folder is read-only");
+        return SystemMessages::tr("the folder is read-only");
     case ENAMETOOLONG:
-        return QStringLiteral("the name is too long");
+        return SystemMessages::tr("the name is too long");
     case EBUSY:
-        return QStringLiteral("the system is using it");
+        return SystemMessages::tr("the system is using it");
     case EINVAL:
     case EILSEQ:
-        return QStringLiteral("the file system does not accept the name");
+        return SystemMessages::tr("the file system does not accept the name");
     case noSafeRename:
-        return QStringLiteral("the file system of the folder cannot rename a file without the "
-                              "risk of replacing another one");
+        return SystemMessages::tr(
+            "the file system of the folder cannot rename a file without the risk "
+            "of replacing another one");
     default:
         return commonReason(error);
     }
@@ -228,7 +224,8 @@ Result<QStringList> listEntries(const QString &folder, mode_t wanted)
     FileDescriptor fd = openFolder(folder);
     if (!fd.isOpen()) {
         const int error = errno;
-        return Result<QStringList>::failure(cannotReadFolder(folder, error));
+        return Result<QStringList>::failure(
+            SystemMessages::cannotReadFolder(shown(folder), folderReason(error)));
     }
 
     QStringList names;
@@ -236,8 +233,7 @@ Result<QStringList> listEntries(const QString &folder, mode_t wanted)
                                  [wanted](const QString &, mode_t type) { return type == wanted; });
     if (error != 0)
         return Result<QStringList>::failure(
-            QStringLiteral("The folder \"%1\" could not be read to the end: %2.")
-                .arg(shown(folder), folderReason(error)));
+            SystemMessages::folderReadInPart(shown(folder), folderReason(error)));
     return names;
 }
 
@@ -273,6 +269,9 @@ int renameNoReplace(int dir, const char *from, const char *to)
     }
     if (::unlinkat(dir, from, 0) != 0) {
         const int error = errno;
+        // The new link goes again, so that the failure leaves the file under its old name only.
+        // Should that fail too, the file has both names and loses nothing: the error reported is
+        // the one that stopped the rename.
         ::unlinkat(dir, to, 0);
         return error;
     }
@@ -365,8 +364,7 @@ Result<QDateTime> QtFileService::lastModified(const QString &path)
     if (::stat(EncodeNativeName(path).constData(), &info) != 0) {
         const int error = errno;
         return Result<QDateTime>::failure(
-            QStringLiteral("The modification time of the file \"%1\" cannot be read: %2.")
-                .arg(shown(path), fileReason(error)));
+            SystemMessages::cannotReadModificationTime(shown(path), fileReason(error)));
     }
 #if defined(Q_OS_MACOS)
     const auto nanoseconds = info.st_mtimespec.tv_nsec;
@@ -380,18 +378,16 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 {
     const QString path = JoinPath(folder, name);
     const auto failure = [&path](const QString &reason) {
-        return Result<QString>::failure(
-            QStringLiteral("The file \"%1\" cannot be found: %2.").arg(shown(path), reason));
+        return Result<QString>::failure(SystemMessages::cannotFindFile(shown(path), reason));
     };
     if (!isPlainName(name))
-        return failure(QStringLiteral("the name is not that of a file in the folder"));
+        return failure(SystemMessages::notAFileOfTheFolder());
 
     FileDescriptor fd = openFolder(folder);
     if (!fd.isOpen()) {
         const int error = errno;
-        return failure(error == ENOENT || error == ENOTDIR
-                           ? QStringLiteral("its folder was deleted or renamed by another program")
-                           : commonReason(error));
+        return failure(error == ENOENT || error == ENOTDIR ? SystemMessages::folderGoneElsewhere()
+                                                           : commonReason(error));
     }
 
     struct stat file;
@@ -418,6 +414,7 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
                          AT_SYMLINK_NOFOLLOW) == 0 &&
                candidate.st_dev == file.st_dev && candidate.st_ino == file.st_ino;
     });
+    // The name asked for reaches the file, so it serves where the stored spelling cannot be read.
     if (error != 0 || stored.isEmpty())
         return name;
     return stored.first();
@@ -427,21 +424,20 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
 {
     const QString path = JoinPath(folder, name);
     const auto refuse = [&](const QString &reason) {
-        return Status::failure(renameFailure(path, newName, reason));
+        return Status::failure(SystemMessages::cannotRename(shown(path), newName, reason));
     };
 
-    if (const QString reason = CheckNewName(newName); !reason.isEmpty())
-        return refuse(reason);
+    if (const Status checked = CheckNewName(newName); !checked)
+        return refuse(checked.error());
     if (!isPlainName(name))
-        return refuse(QStringLiteral("the name is not that of a file in the folder"));
+        return refuse(SystemMessages::notAFileOfTheFolder());
 
     const FileDescriptor dir = openFolder(folder);
     if (!dir.isOpen()) {
         const int error = errno;
-        return refuse(
-            error == ENOENT || error == ENOTDIR
-                ? QStringLiteral("its folder was deleted or renamed by another program")
-                : QStringLiteral("its folder cannot be opened: %1").arg(commonReason(error)));
+        return refuse(error == ENOENT || error == ENOTDIR
+                          ? SystemMessages::folderGoneElsewhere()
+                          : SystemMessages::folderCannotBeOpened(commonReason(error)));
     }
 
     const QByteArray from = EncodeNativeName(name);
@@ -461,9 +457,8 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
         outcome = renameThroughTemporary(dir.get(), from, to);
 
     if (!outcome.strandedAs.isEmpty())
-        return refuse(
-            QStringLiteral("%1, and the file was left under the name \"%2\"")
-                .arg(renameReason(outcome.error, newName), DecodeNativeName(outcome.strandedAs)));
+        return refuse(SystemMessages::leftUnderName(renameReason(outcome.error, newName),
+                                                    DecodeNativeName(outcome.strandedAs)));
     if (outcome.error != 0)
         return refuse(renameReason(outcome.error, newName));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the file service's implementations for each system share: paths and the words of its
-// messages.
+// What the file service's implementations for each system share: paths and names as its messages
+// show them. The sentences themselves are in systemmessages.h.
 
 #include "nativename.h"
 #include "pathnames.h"
@@ -36,22 +36,6 @@ inline QString plainReason(QString text)
     while (text.endsWith(u'.'))
         text.chop(1);
     return text;
-}
-
-inline QString renameFailure(const QString &path, const QString &newName, const QString &reason)
-{
-    return QStringLiteral("The file \"%1\" cannot be renamed to \"%2\": %3.")
-        .arg(shown(path), newName, reason);
-}
-
-inline QString alreadyExists(const QString &newName)
-{
-    return QStringLiteral("a file named \"%1\" already exists").arg(newName);
-}
-
-inline QString goneElsewhere()
-{
-    return QStringLiteral("it was deleted or renamed by another program");
 }
 
 } // namespace FileServiceText

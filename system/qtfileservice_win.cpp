@@ -4,6 +4,7 @@
 
 #include "namecheck.h"
 #include "qtfileservice_p.h"
+#include "systemmessages.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,26 +21,26 @@ QString windowsReason(DWORD error, const QString &newName)
     switch (error) {
     case ERROR_ALREADY_EXISTS:
     case ERROR_FILE_EXISTS:
-        return alreadyExists(newName);
+        return SystemMessages::alreadyExists(newName);
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return goneElsewhere();
+        return SystemMessages::goneElsewhere();
     case ERROR_ACCESS_DENIED:
-        return QStringLiteral("permission denied");
+        return SystemMessages::permissionDenied();
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return QStringLiteral("another program is using it");
+        return SystemMessages::tr("another program is using it");
     case ERROR_WRITE_PROTECT:
-        return QStringLiteral("the folder is read-only");
+        return SystemMessages::tr("the folder is read-only");
     case ERROR_FILENAME_EXCED_RANGE:
-        return QStringLiteral("the name is too long");
+        return SystemMessages::tr("the name is too long");
     case ERROR_INVALID_NAME:
-        return QStringLiteral("the file system does not accept the name");
+        return SystemMessages::tr("the file system does not accept the name");
     case ERROR_NOT_READY:
-        return QStringLiteral("the drive is not ready");
+        return SystemMessages::tr("the drive is not ready");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("the disk is full");
+        return SystemMessages::tr("the disk is full");
     default:
         return plainReason(qt_error_string(int(error)));
     }
@@ -55,14 +56,14 @@ Result<QStringList> listEntries(const QString &folder, QDir::Filters filters)
     const QFileInfo info(folder);
     QString reason;
     if (!info.exists())
-        reason = QStringLiteral("it does not exist");
+        reason = SystemMessages::doesNotExist();
     else if (!info.isDir())
-        reason = QStringLiteral("it is not a folder");
+        reason = SystemMessages::notAFolder();
     else if (!info.isReadable())
-        reason = QStringLiteral("permission denied");
+        reason = SystemMessages::permissionDenied();
     if (!reason.isEmpty())
         return Result<QStringList>::failure(
-            QStringLiteral("The folder \"%1\" cannot be read: %2.").arg(shown(folder), reason));
+            SystemMessages::cannotReadFolder(shown(folder), reason));
 
     QStringList names;
     QDirIterator entries(folder, filters | QDir::Hidden | QDir::System);
@@ -98,9 +99,8 @@ Result<QDateTime> QtFileService::lastModified(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return Result<QDateTime>::failure(
-            QStringLiteral("The modification time of the file \"%1\" cannot be read: %2.")
-                .arg(shown(path), goneElsewhere()));
+        return Result<QDateTime>::failure(SystemMessages::cannotReadModificationTime(
+            shown(path), SystemMessages::goneElsewhere()));
     return info.lastModified();
 }
 
@@ -108,8 +108,8 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 {
     const QString path = JoinPath(folder, name);
     if (!isPlainName(name) || !QFileInfo::exists(path))
-        return Result<QString>::failure(QStringLiteral("The file \"%1\" cannot be found: %2.")
-                                            .arg(shown(path), goneElsewhere()));
+        return Result<QString>::failure(
+            SystemMessages::cannotFindFile(shown(path), SystemMessages::goneElsewhere()));
     // The canonical path carries the letter case as stored.
     const QString stored = QFileInfo(QFileInfo(path).canonicalFilePath()).fileName();
     return stored.isEmpty() ? name : stored;
@@ -118,14 +118,16 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
 {
     const QString path = JoinPath(folder, name);
-    if (const QString reason = CheckNewName(newName); !reason.isEmpty())
-        return Status::failure(renameFailure(path, newName, reason));
+    const auto refuse = [&](const QString &reason) {
+        return Status::failure(SystemMessages::cannotRename(shown(path), newName, reason));
+    };
+    if (const Status checked = CheckNewName(newName); !checked)
+        return refuse(checked.error());
     if (!isPlainName(name))
-        return Status::failure(renameFailure(
-            path, newName, QStringLiteral("the name is not that of a file in the folder")));
+        return refuse(SystemMessages::notAFileOfTheFolder());
     if (name == newName) {
         if (!QFileInfo::exists(path))
-            return Status::failure(renameFailure(path, newName, goneElsewhere()));
+            return refuse(SystemMessages::goneElsewhere());
         return {};
     }
 
@@ -134,7 +136,6 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
     const QString from = QDir::toNativeSeparators(path);
     const QString to = QDir::toNativeSeparators(JoinPath(folder, newName));
     if (!::MoveFileExW(wide(from), wide(to), 0))
-        return Status::failure(
-            renameFailure(path, newName, windowsReason(::GetLastError(), newName)));
+        return refuse(windowsReason(::GetLastError(), newName));
     return {};
 }

@@ -1,6 +1,7 @@
 #include "qtpictureloader.h"
 
 #include "nativename.h"
+#include "systemmessages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,41 +40,49 @@ QString nameOf(const QString &path)
     return ReadableName(QFileInfo(path).fileName());
 }
 
-// Opens `file` on `path` for reading; the reason when it cannot be opened. A name that is not
-// UTF-8 is opened by its very bytes. The picture keeps the file open, so it must not keep the
-// file from being renamed: on Windows that takes sharing the right to delete.
-QString openForReading(QFile &file, const QString &path)
+// The message for a file at `path` that cannot be opened for `reason`.
+QString openFailure(const QString &path, const QString &reason)
 {
+    return SystemMessages::cannotOpenPicture(nameOf(path), reason);
+}
+
+// Opens `path` for reading. A name that is not UTF-8 is opened by its very bytes. The picture
+// keeps the file open, so it must not keep the file from being renamed: on Windows that takes
+// sharing the right to delete.
+Result<std::unique_ptr<QFile>> openForReading(const QString &path)
+{
+    using Opened = Result<std::unique_ptr<QFile>>;
+    auto file = std::make_unique<QFile>();
 #if defined(Q_OS_WIN)
-    const HANDLE handle = ::CreateFileW(
-        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                      GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return qt_error_string(int(::GetLastError()));
+        return Opened::failure(openFailure(path, qt_error_string(int(::GetLastError()))));
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         ::CloseHandle(handle);
-        return QStringLiteral("the file cannot be opened");
+        return Opened::failure(openFailure(path, SystemMessages::fileCannotBeOpened()));
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::_close(fd);
-        return file.errorString();
+        return Opened::failure(openFailure(path, file->errorString()));
     }
-    return {};
 #elif defined(Q_OS_UNIX)
     const int fd = ::open(EncodeNativeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return Opened::failure(openFailure(path, QString::fromLocal8Bit(std::strerror(errno))));
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return file.errorString();
+        return Opened::failure(openFailure(path, file->errorString()));
     }
-    return {};
 #else
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    file->setFileName(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return Opened::failure(openFailure(path, file->errorString()));
 #endif
+    return Opened(std::move(file));
 }
 
 // The format given by the file's first bytes: "jpeg", "gif", "bmp", "tiff", or empty for
@@ -94,7 +103,8 @@ QByteArray formatOf(QFile &file)
     return {};
 }
 
-// Sets `reader` to decode `file` from its start with the plugin of `format` only.
+// Sets `reader` to decode `file` from its start with the plugin of `format` only. A file that
+// cannot seek back fails the reading that follows, which reports it.
 void pin(QImageReader &reader, QFile &file, const QByteArray &format)
 {
     file.seek(0);
@@ -182,8 +192,7 @@ private:
     Result<QImage> failure(const QImageReader &reader) const
     {
         return Result<QImage>::failure(
-            QStringLiteral("Cannot show \"%1\": the picture cannot be decoded (%2).")
-                .arg(m_name, reader.errorString()));
+            SystemMessages::pictureCannotBeDecoded(m_name, reader.errorString()));
     }
 
     QString m_name;
@@ -200,16 +209,16 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
     using Loaded = Result<PictureRef>;
     const QString name = nameOf(path);
 
-    auto file = std::make_unique<QFile>();
-    if (const QString problem = openForReading(*file, path); !problem.isEmpty())
-        return Loaded::failure(QStringLiteral("Cannot open \"%1\": %2.").arg(name, problem));
+    Result<std::unique_ptr<QFile>> opened = openForReading(path);
+    if (!opened)
+        return Loaded::failure(opened.error());
+    std::unique_ptr<QFile> file = std::move(opened).value();
     if (file->size() == 0)
-        return Loaded::failure(QStringLiteral("Cannot show \"%1\": the file is empty.").arg(name));
+        return Loaded::failure(SystemMessages::pictureFileEmpty(name));
 
     const QByteArray format = formatOf(*file);
     if (format.isEmpty())
-        return Loaded::failure(
-            QStringLiteral("\"%1\" is not a JPEG, GIF, BMP or TIFF picture.").arg(name));
+        return Loaded::failure(SystemMessages::notAPicture(name));
 
     std::vector<Page> pages;
     {
@@ -218,14 +227,10 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
             return Loaded::failure(
-                QStringLiteral("Cannot show \"%1\": its picture size cannot be read (%2).")
-                    .arg(name, reader.errorString()));
+                SystemMessages::pictureSizeUnreadable(name, reader.errorString()));
         if (!acceptable(size))
             return Loaded::failure(
-                QStringLiteral("Cannot show \"%1\": the picture is too large (%2 x %3 pixels).")
-                    .arg(name)
-                    .arg(size.width())
-                    .arg(size.height()));
+                SystemMessages::pictureTooLarge(name, size.width(), size.height()));
         pages.push_back({0, size});
     }
 
@@ -241,6 +246,8 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
         for (int index = 1; index < count; ++index) {
             QImageReader reader;
             pin(reader, *file, format);
+            // A page that cannot be reached ends the search: the full picture, page 0, serves
+            // every size, only more slowly.
             if (!reader.jumpToImage(index))
                 break;
             const QSize pageSize = reader.size();

@@ -1,17 +1,17 @@
 #include "qtprogramlauncher.h"
 
+#include "systemmessages.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
 Status cannotStart(const QString &path, const QString &reason)
 {
     return Status::failure(
-        u"The program \"%1\" cannot be started: %2."_s.arg(QDir::toNativeSeparators(path), reason));
+        SystemMessages::cannotStartProgram(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
@@ -19,16 +19,16 @@ Status cannotStart(const QString &path, const QString &reason)
 Status QtProgramLauncher::launch(const QString &path)
 {
     if (path.isEmpty())
-        return Status::failure(u"No program was named to start."_s);
+        return Status::failure(SystemMessages::noProgramNamed());
     const QFileInfo info(path);
     if (!info.exists())
-        return cannotStart(path, u"it does not exist"_s);
+        return cannotStart(path, SystemMessages::doesNotExist());
     if (!info.isFile())
-        return cannotStart(path, u"it is a folder, not a program"_s);
+        return cannotStart(path, SystemMessages::folderNotProgram());
     if (!info.isExecutable())
-        return cannotStart(path, u"it is not a program"_s);
+        return cannotStart(path, SystemMessages::notAProgram());
     if (!QProcess::startDetached(info.absoluteFilePath(), {}))
-        return cannotStart(path, u"the system refused to run it"_s);
+        return cannotStart(path, SystemMessages::refusedToRun());
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "qtsettingsstore.h"
 
+#include "systemmessages.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -16,13 +18,15 @@ std::unique_ptr<QSettings> openSettings(const QString &folder, const QString &ap
                                        QSettings::IniFormat);
 }
 
-QString settingsFailure(const QSettings &settings, const QString &what)
+QString shownFile(const QSettings &settings)
 {
-    const QString reason = settings.status() == QSettings::FormatError
-                               ? QStringLiteral("the file is damaged")
-                               : QStringLiteral("access was denied");
-    return QStringLiteral("The settings in \"%1\" cannot be %2: %3.")
-        .arg(QDir::toNativeSeparators(settings.fileName()), what, reason);
+    return QDir::toNativeSeparators(settings.fileName());
+}
+
+QString failureReason(const QSettings &settings)
+{
+    return settings.status() == QSettings::FormatError ? SystemMessages::settingsDamaged()
+                                                       : SystemMessages::settingsDenied();
 }
 
 } // namespace
@@ -34,7 +38,8 @@ Result<QString> QtSettingsStore::read(const QString &application, const QString 
 {
     const auto settings = openSettings(m_folder, application);
     if (settings->status() != QSettings::NoError)
-        return Result<QString>::failure(settingsFailure(*settings, QStringLiteral("read")));
+        return Result<QString>::failure(
+            SystemMessages::cannotReadSettings(shownFile(*settings), failureReason(*settings)));
     return settings->value(section + u'/' + key, defaultValue).toString();
 }
 
@@ -45,6 +50,7 @@ Status QtSettingsStore::write(const QString &application, const QString &section
     settings->setValue(section + u'/' + key, value);
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        return Status::failure(settingsFailure(*settings, QStringLiteral("saved")));
+        return Status::failure(
+            SystemMessages::cannotSaveSettings(shownFile(*settings), failureReason(*settings)));
     return {};
 }

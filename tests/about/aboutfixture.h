@@ -69,7 +69,7 @@ inline void verifyStarted(const SystemInfoClick &click, const QString &program)
     QVERIFY(click.shown);
     if (program.isEmpty()) {
         QCOMPARE(click.started, QStringList());
-        QCOMPARE(click.messages, QStringList{frmAbout::unavailableMessage});
+        QCOMPARE(click.messages, QStringList{frmAbout::unavailableMessage()});
     } else {
         QCOMPARE(click.started, QStringList{program});
         QTRY_VERIFY(QFile::exists(ranMarker(program)));

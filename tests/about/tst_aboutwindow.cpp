@@ -232,7 +232,9 @@ void TestAboutWindow::staysOpenWhenAnotherWindowCloses()
     QVERIFY(about->isVisible());
     // Still answering: "System Info..." reports, OK closes.
     QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
-    QCOMPARE(m_reporter->messages, QStringList{frmAbout::unavailableMessage});
+    QCOMPARE(m_reporter->messages,
+             QStringList{u"System Information Is Unavailable At This Time"_s});
+    QCOMPARE(frmAbout::unavailableMessage(), m_reporter->messages.first());
     QVERIFY(about->isVisible());
     QTest::mouseClick(about->cmdOK, Qt::LeftButton);
     QTRY_VERIFY(about.isNull());

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void openingAFolderInDir1ListsAndRemembersIt();
     void openingTheShownFolderAgainChangesNothing();
     void folderThatCannotBeReadIsReportedAndNothingMoves();
+    void drivesOpenAtTheOneHoldingTheCurrentFolder();
     void pickingADriveMovesTheChain();
     void driveNotReadyIsTriedTwiceWithoutAMessage();
     void dir1LosingFocusHidesItButNotTheDrives();
@@ -339,6 +340,20 @@ void tst_CatalogWindow::folderThatCannotBeReadIsReportedAndNothingMoves()
     QCOMPARE(m_fixture->remembered(), u"<absent>"_s);
     QCOMPARE(m_fixture->reporter.messages.size(), 1);
     QVERIFY(m_fixture->reporter.messages.first().contains(inner));
+}
+
+void tst_CatalogWindow::drivesOpenAtTheOneHoldingTheCurrentFolder()
+{
+    const QString volume = makeFolder(u"volume"_s, {u"v.jpg"_s});
+    const QString above = QDir(m_root->path()).canonicalPath();
+    m_fixture->files.drives = QStringList{QDir::rootPath(), volume, above};
+    tarvik &window = m_fixture->open();
+
+    // The root and the folder above both hold it; the nearer one is chosen.
+    QCOMPARE(window.Drive1->ListCount(), 3);
+    QCOMPARE(window.Drive1->ListIndex(), 2);
+    QCOMPARE(window.Dir1->Path(), QDir::currentPath());
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
 }
 
 void tst_CatalogWindow::pickingADriveMovesTheChain()

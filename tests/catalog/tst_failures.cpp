@@ -20,6 +20,8 @@ enum class Step
 {
     StartReadingSettings,
     StartListingRememberedFolder,
+    StartListingDrives,
+    OpeningFolderListingSubFolders,
     OpeningFolderListing,
     OpeningFolderWritingSettings,
     SelectingLoadingPicture,
@@ -106,6 +108,10 @@ void tst_Failures::handlerStopsAtTheFailingStep_data()
         << Step::StartReadingSettings << 1 << u"tarvikpath"_s;
     QTest::newRow("start-up, listing the remembered folder")
         << Step::StartListingRememberedFolder << 1 << u"other"_s;
+    QTest::newRow("start-up, listing the drives")
+        << Step::StartListingDrives << 1 << u"drive listing failed"_s;
+    QTest::newRow("opening a folder, listing its sub-folders")
+        << Step::OpeningFolderListingSubFolders << 1 << u"other"_s;
     QTest::newRow("opening a folder, listing it") << Step::OpeningFolderListing << 1 << u"other"_s;
     QTest::newRow("opening a folder, remembering it")
         << Step::OpeningFolderWritingSettings << 1 << u"other"_s;
@@ -145,6 +151,8 @@ void tst_Failures::handlerStopsAtTheFailingStep()
         fixture.remember(m_other);
         fixture.files.failing.insert(Files::ListFiles);
         fixture.files.failingFolder = m_other;
+    } else if (step == Step::StartListingDrives) {
+        fixture.files.failing.insert(Files::ListDrives);
     }
     fixture.files.drives = QStringList{m_photos, m_other};
     tarvik &window = fixture.open();
@@ -157,6 +165,19 @@ void tst_Failures::handlerStopsAtTheFailingStep()
     case Step::StartListingRememberedFolder:
         QCOMPARE(window.directory->text(), m_other);
         QCOMPARE(window.File1->Path(), m_photos);
+        break;
+    case Step::StartListingDrives:
+        QCOMPARE(window.Drive1->ListCount(), 0);
+        QCOMPARE(window.Dir1->Path(), m_photos);
+        QCOMPARE(window.File1->Path(), m_photos);
+        break;
+    case Step::OpeningFolderListingSubFolders:
+        fixture.files.failing.insert(Files::ListFolders);
+        openFolderInDir1(window, u"other"_s);
+        QCOMPARE(window.Dir1->Path(), m_photos);
+        QCOMPARE(window.directory->text(), QString());
+        QCOMPARE(window.File1->Path(), m_photos);
+        QCOMPARE(fixture.remembered(), u"<absent>"_s);
         break;
     case Step::OpeningFolderListing:
         fixture.files.failing.insert(Files::ListFiles);

@@ -35,6 +35,15 @@ int rowOf(const QListWidget &list, const QString &text)
     return found.isEmpty() ? -1 : list.row(found.last());
 }
 
+// Opens what the user asks to open, as the window does, keeping the messages of the failures.
+void openOnRequest(FolderList &list, QStringList &failures)
+{
+    QObject::connect(&list, &FolderList::Open, &list, [&list, &failures] {
+        if (const Status opened = list.openCurrent(); !opened)
+            failures.append(opened.error());
+    });
+}
+
 void doubleClickRow(QListWidget &list, int row)
 {
     QVERIFY(row >= 0);
@@ -99,6 +108,8 @@ void tst_FolderList::showsChainThenSubFolders()
 void tst_FolderList::doubleClickOpensFolder()
 {
     FolderList list(m_files);
+    QStringList failures;
+    openOnRequest(list, failures);
     QVERIFY(list.setPath(m_root).ok());
     list.resize(300, 400);
     list.show();
@@ -119,25 +130,33 @@ void tst_FolderList::doubleClickOpensFolder()
     doubleClickRow(list, rowOf(list, QFileInfo(m_root).fileName()));
     QCOMPARE(list.Path(), m_root);
     QCOMPARE(changes.count(), 2);
+    QCOMPARE(failures, QStringList());
 }
 
 void tst_FolderList::enterOpensFolder()
 {
     FolderList list(m_files);
+    QStringList failures;
+    openOnRequest(list, failures);
     QVERIFY(list.setPath(m_root).ok());
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy changes(&list, &FolderList::Change);
+    QSignalSpy requests(&list, &FolderList::Open);
 
     list.setCurrentRow(rowOf(list, QStringLiteral("c10")));
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(list.Path(), m_root + QStringLiteral("/c10"));
     QCOMPARE(changes.count(), 1);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(failures, QStringList());
 }
 
 void tst_FolderList::openingSameFolderRaisesNothing()
 {
     FolderList list(m_files);
+    QStringList failures;
+    openOnRequest(list, failures);
     QVERIFY(list.setPath(m_root).ok());
     list.resize(300, 400);
     list.show();
@@ -148,6 +167,7 @@ void tst_FolderList::openingSameFolderRaisesNothing()
     QVERIFY(list.setPath(m_root + QStringLiteral("/")).ok());
     QCOMPARE(list.Path(), m_root);
     QCOMPARE(changes.count(), 0);
+    QCOMPARE(failures, QStringList());
 }
 
 void tst_FolderList::unreadableFolderKeepsPreviousPath()
@@ -173,18 +193,19 @@ void tst_FolderList::unreadableFolderKeepsPreviousPath()
 void tst_FolderList::openingVanishedFolderReportsFailure()
 {
     FolderList list(m_files);
+    QStringList failures;
+    openOnRequest(list, failures);
     QVERIFY(list.setPath(m_root).ok());
     list.resize(300, 400);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy changes(&list, &FolderList::Change);
-    QSignalSpy failures(&list, &FolderList::Failure);
 
     QVERIFY(QDir(m_root).rmdir(QStringLiteral("c9")));
     doubleClickRow(list, rowOf(list, QStringLiteral("c9")));
 
     QCOMPARE(failures.count(), 1);
-    QVERIFY(failures.at(0).at(0).toString().contains(m_root + QStringLiteral("/c9")));
+    QVERIFY(failures.at(0).contains(m_root + QStringLiteral("/c9")));
     QCOMPARE(list.Path(), m_root);
     QCOMPARE(changes.count(), 0);
 }
@@ -228,6 +249,7 @@ void tst_FolderList::driveListChoosesVolumes()
 {
     m_files.drives = {m_root + QStringLiteral("/A"), m_root + QStringLiteral("/b")};
     DriveList drives(m_files);
+    QVERIFY(drives.Refresh().ok());
     FolderList folders(m_files);
     drives.show();
     QVERIFY(QTest::qWaitForWindowExposed(&drives));
@@ -260,7 +282,9 @@ void tst_FolderList::driveListStartsAtCurrentFolder()
     m_files.drives = {QDir::rootPath(), m_root + QStringLiteral("/A"),
                       m_root + QStringLiteral("/b")};
     DriveList drives(m_files);
+    const Status read = drives.Refresh();
     QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(read.ok());
     QCOMPARE(drives.ListIndex(), 2);
 }
 
@@ -271,6 +295,7 @@ void tst_FolderList::driveListRefreshKeepsChoice()
     const QString c = m_root + QStringLiteral("/c9");
     m_files.drives = {a, b};
     DriveList drives(m_files);
+    QVERIFY(drives.Refresh().ok());
     drives.setListIndex(1);
     QSignalSpy changes(&drives, &DriveList::Change);
 
@@ -290,6 +315,7 @@ void tst_FolderList::driveListUnreadableIsEmpty()
 {
     m_files.failing = true;
     DriveList drives(m_files);
+    QVERIFY(!drives.Refresh().ok());
     QCOMPARE(drives.ListCount(), 0);
     QCOMPARE(drives.ListIndex(), -1);
 }

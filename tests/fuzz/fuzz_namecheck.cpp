@@ -55,7 +55,7 @@ void checkOnDisk(const QString &name)
 
 void checkName(const QString &name)
 {
-    if (!CheckNewName(name).isEmpty())
+    if (!CheckNewName(name).ok())
         return;
 
     require(!name.isEmpty(), "an accepted name is not empty", name);

@@ -205,7 +205,9 @@ void TestFileService::checkNewName()
     QFETCH(QString, name);
     QFETCH(QString, reason);
 
-    QCOMPARE(CheckNewName(name), reason);
+    const Status checked = CheckNewName(name);
+    QCOMPARE(checked.ok(), reason.isEmpty());
+    QCOMPARE(checked.error(), reason);
 }
 
 void TestFileService::listing_data()
@@ -515,8 +517,8 @@ void TestFileService::renameRefusesName()
 
     const Status renamed = m_files.rename(folder, QStringLiteral("a.jpg"), newName);
     QVERIFY(!renamed.ok());
-    QCOMPARE(renamed.error(),
-             renameMessage(folder, QStringLiteral("a.jpg"), newName, CheckNewName(newName)));
+    QCOMPARE(renamed.error(), renameMessage(folder, QStringLiteral("a.jpg"), newName,
+                                            CheckNewName(newName).error()));
     QCOMPARE(entriesOf(folder), before);
     QCOMPARE(entriesOf(dir.path()), beforeAbove);
     QCOMPARE(entriesOf(pathOf(folder, QStringLiteral("sub"))), QStringList());

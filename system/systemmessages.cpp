@@ -1,0 +1,153 @@
+#include "systemmessages.h"
+
+QString SystemMessages::cannotReadFolder(const QString &folder, const QString &reason)
+{
+    return tr("The folder \"%1\" cannot be read: %2.").arg(folder, reason);
+}
+
+QString SystemMessages::folderReadInPart(const QString &folder, const QString &reason)
+{
+    return tr("The folder \"%1\" could not be read to the end: %2.").arg(folder, reason);
+}
+
+QString SystemMessages::cannotReadModificationTime(const QString &path, const QString &reason)
+{
+    return tr("The modification time of the file \"%1\" cannot be read: %2.").arg(path, reason);
+}
+
+QString SystemMessages::cannotFindFile(const QString &path, const QString &reason)
+{
+    return tr("The file \"%1\" cannot be found: %2.").arg(path, reason);
+}
+
+QString SystemMessages::cannotRename(const QString &path, const QString &newName,
+                                     const QString &reason)
+{
+    return tr("The file \"%1\" cannot be renamed to \"%2\": %3.").arg(path, newName, reason);
+}
+
+QString SystemMessages::doesNotExist()
+{
+    return tr("it does not exist");
+}
+
+QString SystemMessages::notAFolder()
+{
+    return tr("it is not a folder");
+}
+
+QString SystemMessages::permissionDenied()
+{
+    return tr("permission denied");
+}
+
+QString SystemMessages::alreadyExists(const QString &newName)
+{
+    return tr("a file named \"%1\" already exists").arg(newName);
+}
+
+QString SystemMessages::goneElsewhere()
+{
+    return tr("it was deleted or renamed by another program");
+}
+
+QString SystemMessages::folderGoneElsewhere()
+{
+    return tr("its folder was deleted or renamed by another program");
+}
+
+QString SystemMessages::folderCannotBeOpened(const QString &reason)
+{
+    return tr("its folder cannot be opened: %1").arg(reason);
+}
+
+QString SystemMessages::notAFileOfTheFolder()
+{
+    return tr("the name is not that of a file in the folder");
+}
+
+QString SystemMessages::leftUnderName(const QString &reason, const QString &name)
+{
+    return tr("%1, and the file was left under the name \"%2\"").arg(reason, name);
+}
+
+QString SystemMessages::cannotReadSettings(const QString &file, const QString &reason)
+{
+    return tr("The settings in \"%1\" cannot be read: %2.").arg(file, reason);
+}
+
+QString SystemMessages::cannotSaveSettings(const QString &file, const QString &reason)
+{
+    return tr("The settings in \"%1\" cannot be saved: %2.").arg(file, reason);
+}
+
+QString SystemMessages::settingsDamaged()
+{
+    return tr("the file is damaged");
+}
+
+QString SystemMessages::settingsDenied()
+{
+    return tr("access was denied");
+}
+
+QString SystemMessages::noProgramNamed()
+{
+    return tr("No program was named to start.");
+}
+
+QString SystemMessages::cannotStartProgram(const QString &path, const QString &reason)
+{
+    return tr("The program \"%1\" cannot be started: %2.").arg(path, reason);
+}
+
+QString SystemMessages::folderNotProgram()
+{
+    return tr("it is a folder, not a program");
+}
+
+QString SystemMessages::notAProgram()
+{
+    return tr("it is not a program");
+}
+
+QString SystemMessages::refusedToRun()
+{
+    return tr("the system refused to run it");
+}
+
+QString SystemMessages::cannotOpenPicture(const QString &name, const QString &reason)
+{
+    return tr("Cannot open \"%1\": %2.").arg(name, reason);
+}
+
+QString SystemMessages::fileCannotBeOpened()
+{
+    return tr("the file cannot be opened");
+}
+
+QString SystemMessages::pictureFileEmpty(const QString &name)
+{
+    return tr("Cannot show \"%1\": the file is empty.").arg(name);
+}
+
+QString SystemMessages::notAPicture(const QString &name)
+{
+    return tr("\"%1\" is not a JPEG, GIF, BMP or TIFF picture.").arg(name);
+}
+
+QString SystemMessages::pictureSizeUnreadable(const QString &name, const QString &reason)
+{
+    return tr("Cannot show \"%1\": its picture size cannot be read (%2).").arg(name, reason);
+}
+
+QString SystemMessages::pictureTooLarge(const QString &name, int width, int height)
+{
+    return tr("Cannot show \"%1\": the picture is too large (%2 x %3 pixels).")
+        .arg(name, QString::number(width), QString::number(height));
+}
+
+QString SystemMessages::pictureCannotBeDecoded(const QString &name, const QString &reason)
+{
+    return tr("Cannot show \"%1\": the picture cannot be decoded (%2).").arg(name, reason);
+}
