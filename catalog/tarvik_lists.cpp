@@ -13,7 +13,7 @@
 void tarvik::RefreshLists()
 {
     sublist->clear();
-    piclocation->Clear();
+    piclocation->clearListAndText();
 
     const QStringList &names = File1->Names();
     if (names.isEmpty())

@@ -1,8 +1,8 @@
 #include "combobox.h"
 
+#include "wheelguard.h"
+
 #include <QLineEdit>
-#include <QSignalBlocker>
-#include <QWheelEvent>
 
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -10,6 +10,7 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+    WheelGuard::install(*this);
 }
 
 QString ComboBox::Text() const
@@ -25,7 +26,7 @@ void ComboBox::setText(const QString &text)
     Q_EMIT Change();
 }
 
-void ComboBox::Clear()
+void ComboBox::clearListAndText()
 {
     clear();
     clearEditText();
@@ -41,13 +42,4 @@ void ComboBox::append(const QStringList &entries)
         setCurrentIndex(-1);
         setEditText(text);
     }
-}
-
-void ComboBox::wheelEvent(QWheelEvent *event)
-{
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
 }

@@ -14,19 +14,18 @@ class ComboBox : public QComboBox
 public:
     explicit ComboBox(QWidget *parent = nullptr);
 
+    // The window's name for the edit text: the same as currentText().
     QString Text() const;
-    // Raises Change, nested, when the text really changes.
+    // Unlike setEditText() or setCurrentText(), raises Change, nested, when the text really
+    // changes.
     void setText(const QString &text);
 
-    // Empties the list and the text; raises nothing.
-    void Clear();
+    // Empties the list and the text; raises nothing. QComboBox::clear() empties the list alone
+    // where no entry is chosen, leaving the text typed or assigned.
+    void clearListAndText();
     // Appends the entries after the last one, leaving the text as it is.
     void append(const QStringList &entries);
 
 Q_SIGNALS:
     void Change();
-
-protected:
-    // The wheel changes the text only while the box has the focus.
-    void wheelEvent(QWheelEvent *event) override;
 };

@@ -1,20 +1,14 @@
 #include "datepicker.h"
 
-#include <QWheelEvent>
+#include "wheelguard.h"
 
-DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent) {}
+DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
+{
+    WheelGuard::install(*this);
+}
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
     // QDateTimeEdit would step through its sections first.
     return QWidget::focusNextPrevChild(next);
-}
-
-void DatePicker::wheelEvent(QWheelEvent *event)
-{
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QDateEdit::wheelEvent(event);
 }

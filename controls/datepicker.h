@@ -14,5 +14,4 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    void wheelEvent(QWheelEvent *event) override;
 };

@@ -2,10 +2,10 @@
 
 #include "fileservice.h"
 #include "pathnames.h"
+#include "wheelguard.h"
 
 #include <QDir>
 #include <QSignalBlocker>
-#include <QWheelEvent>
 
 namespace {
 
@@ -42,6 +42,7 @@ int entryHolding(const QStringList &entries, const QString &folder)
 DriveList::DriveList(FileService &files, QWidget *parent) : QComboBox(parent), m_files(files)
 {
     setEditable(false);
+    WheelGuard::install(*this);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT Change(); });
 }
 
@@ -89,13 +90,4 @@ int DriveList::ListIndex() const
 void DriveList::setListIndex(int index)
 {
     setCurrentIndex(index);
-}
-
-void DriveList::wheelEvent(QWheelEvent *event)
-{
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
 }

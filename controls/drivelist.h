@@ -7,7 +7,8 @@
 
 class FileService;
 
-// The drive list: the volumes a user browses. Choosing one raises Change.
+// The drive list: the volumes a user browses. Choosing one raises Change. The mouse wheel picks
+// another volume only while the list has the focus.
 class DriveList : public QComboBox
 {
     Q_OBJECT
@@ -29,10 +30,6 @@ public:
 
 Q_SIGNALS:
     void Change();
-
-protected:
-    // The wheel picks another drive only while the list has the focus.
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     FileService &m_files;

@@ -7,12 +7,12 @@
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class FileService;
 class FileListModel;
 class NameOrder;
-struct NameKey;
+struct ListingFilter;
+struct SortedNames;
 
 // The file list: the files of one folder that match a pattern, in the order a file manager shows
 // them. Reading the folder is one scan; the view is built for folders of 100,000 files.
@@ -31,8 +31,8 @@ public:
 
     // Hidden files (on Unix, names that begin with a dot, such as the "._" companions other
     // systems leave beside pictures) are left out unless shown.
-    bool Hidden() const;
-    void setHidden(bool shown);
+    bool showsHiddenFiles() const;
+    void setShowsHiddenFiles(bool shown);
 
     // The listed folder, as a full path.
     QString Path() const;
@@ -67,25 +67,24 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The pattern and whether hidden files are shown.
+    ListingFilter filter() const;
     // Lists the scanned names that match, sorted afresh.
     void showMatching();
-    // After a new scan of the listed folder: places only the names that came or went, which
-    // gives the order a full sort gives. False, with nothing changed, when too much changed;
-    // `scanned` then holds the same names, some of them shared with the previous scan.
-    bool showChanges(QStringList &scanned);
-    // Lists `names` sorted afresh.
-    void showSorted(QStringList names);
+    // Shows `listed`, kept for placing the changes of the next scan.
+    void showListed(SortedNames listed);
 
     FileService &m_files;
     FileListModel *m_model;
     QString m_pattern;
-    bool m_showHidden = false;
+    bool m_showsHidden = false;
     QString m_path;
     // Every file name of the last scan of m_path, before the pattern is applied.
     QStringList m_scanned;
-    // The order of the names, and the key of each listed name, in list order.
+    // The order of the names, and the listed names with their keys. Held through pointers so that
+    // users of the list need not see the file-name library.
     std::unique_ptr<NameOrder> m_order;
-    std::vector<NameKey> m_keys;
+    std::unique_ptr<SortedNames> m_listed;
     // The selection when the left button went down, while it is down.
     int m_pressedListIndex = -1;
     bool m_leftPressed = false;

@@ -1,6 +1,6 @@
 #include "pathnames.h"
 
-#include "nameorder_p.h"
+#include "nameorder.h"
 
 #include <QDir>
 

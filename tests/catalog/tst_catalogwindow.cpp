@@ -313,7 +313,7 @@ void tst_CatalogWindow::openingTheShownFolderAgainChangesNothing()
     tarvik &window = m_fixture->open();
     QCOMPARE(window.directory->text(), inner);
     QCOMPARE(window.piclocation->count(), 1);
-    window.piclocation->Clear();
+    window.piclocation->clearListAndText();
     const int listingsBefore = m_fixture->files.calls.value(SwitchableFileService::ListFiles);
 
     // The folder list moves to the folder the folder box shows already: its text stays, so the

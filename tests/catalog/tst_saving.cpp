@@ -230,7 +230,7 @@ void tst_Saving::extensionAloneKeepsItsOwnExtension()
 {
     tarvik &window = openWith({u".jpg"_s, u"b;2001-1-1;;.gif"_s});
     // A name of an extension alone is hidden on Unix; the list shows it where it is not.
-    window.File1->setHidden(true);
+    window.File1->setShowsHiddenFiles(true);
     // The extension box shows the other file's extension after this.
     select(window, u"b;2001-1-1;;.gif"_s);
     select(window, u".jpg"_s);

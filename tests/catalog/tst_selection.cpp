@@ -151,7 +151,7 @@ void tst_Selection::nameThatFailsThePictureTestKeepsThumbnailAndExtension()
 {
     tarvik &window = openWith({u".jpg"_s, u"b;2001-1-1;;.gif"_s});
     // A name of an extension alone is hidden on Unix; the list shows it where it is not.
-    window.File1->setHidden(true);
+    window.File1->setShowsHiddenFiles(true);
     QVERIFY(clickFile(*window.File1, u"b;2001-1-1;;.gif"_s));
     const PictureRef shown = window.Image1->Picture();
     QVERIFY(shown);

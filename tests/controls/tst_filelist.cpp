@@ -1,5 +1,8 @@
+// The file list's listing: which files it shows, in what order, and how it reads a folder again.
+
 #include "fakefileservice.h"
 #include "filelist.h"
+#include "filelistfixture.h"
 #include "pathnames.h"
 #include "qtfileservice.h"
 
@@ -9,43 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-void createFiles(const QString &folder, const QStringList &names)
-{
-    for (const QString &name : names) {
-        QFile file(QDir(folder).filePath(name));
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
-    }
-}
-
-QStringList entries(const FileList &list)
-{
-    QStringList names;
-    for (int i = 0; i < list.ListCount(); ++i)
-        names.append(list.List(i));
-    return names;
-}
-
-// Lists `folder` in `list` and shows it, ready for the user's clicks and keys.
-bool showListing(FileList &list, const QString &folder)
-{
-    if (!list.setPath(folder).ok())
-        return false;
-    list.resize(200, 200);
-    list.show();
-    return QTest::qWaitForWindowActive(&list);
-}
-
-void clickEntry(FileList &list, int row)
-{
-    const QRect rect = list.visualRect(list.model()->index(row, 0));
-    QVERIFY(list.viewport()->rect().contains(rect.center()));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-} // namespace
 
 class tst_FileList : public QObject
 {
@@ -64,12 +30,7 @@ private Q_SLOTS:
     void pathIsFullAndCleaned();
     void unreadableFolderKeepsPreviousList();
     void refreshReadsNewFilesAndClearsSelection();
-    void mouseClickRaisesClickOncePerClick();
-    void keyboardMoveRaisesClick();
-    void firstKeyAfterFocusSelectsTheEntryUnderTheCursor();
     void hiddenFilesAreShownOnRequest();
-    void controlClickKeepsTheSelection();
-    void settingListIndexRaisesClick();
     void listsManyFiles();
 
 private:
@@ -369,101 +330,6 @@ void tst_FileList::refreshReadsNewFilesAndClearsSelection()
     QCOMPARE(clicks.count(), 0);
 }
 
-void tst_FileList::mouseClickRaisesClickOncePerClick()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
-
-    FileList list(m_files);
-    QVERIFY(showListing(list, dir.path()));
-    QSignalSpy clicks(&list, &FileList::Click);
-
-    clickEntry(list, 1);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(list.ListIndex(), 1);
-
-    clickEntry(list, 1);
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(list.ListIndex(), 1);
-
-    clickEntry(list, 2);
-    QCOMPARE(clicks.count(), 3);
-    QCOMPARE(list.ListIndex(), 2);
-
-    // Only the left button selects; the others leave selection and Click alone.
-    const QRect first = list.visualRect(list.model()->index(0, 0));
-    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, first.center());
-    QCOMPARE(clicks.count(), 3);
-    QCOMPARE(list.ListIndex(), 2);
-}
-
-void tst_FileList::keyboardMoveRaisesClick()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
-
-    FileList list(m_files);
-    QVERIFY(showListing(list, dir.path()));
-    list.setListIndex(0);
-    QSignalSpy clicks(&list, &FileList::Click);
-
-    QTest::keyClick(&list, Qt::Key_Down);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(list.ListIndex(), 1);
-
-    QTest::keyClick(&list, Qt::Key_Down);
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(list.ListIndex(), 2);
-
-    QTest::keyClick(&list, Qt::Key_End);
-    QCOMPARE(clicks.count(), 3);
-    QCOMPARE(list.ListIndex(), 3);
-
-    // At the end the arrow moves nothing, so nothing is clicked.
-    QTest::keyClick(&list, Qt::Key_Down);
-    QCOMPARE(clicks.count(), 3);
-    QCOMPARE(list.ListIndex(), 3);
-
-    QTest::keyClick(&list, Qt::Key_Home);
-    QCOMPARE(clicks.count(), 4);
-    QCOMPARE(list.ListIndex(), 0);
-}
-
-void tst_FileList::firstKeyAfterFocusSelectsTheEntryUnderTheCursor()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg"});
-    FileList list(m_files);
-    QVERIFY(showListing(list, dir.path()));
-    list.setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(&list, &FileList::Click);
-
-    // Taking the focus puts the cursor on the first entry; Home stays there, and selects it.
-    QTest::keyClick(&list, Qt::Key_Home);
-    QCOMPARE(list.ListIndex(), 0);
-    QCOMPARE(clicks.count(), 1);
-}
-
-void tst_FileList::controlClickKeepsTheSelection()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg"});
-    FileList list(m_files);
-    QVERIFY(showListing(list, dir.path()));
-    list.setListIndex(0);
-
-    const QModelIndex first = list.model()->index(0, 0);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list.visualRect(first).center());
-    QCOMPARE(list.ListIndex(), 0);
-    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(list.ListIndex(), 0);
-}
-
 void tst_FileList::hiddenFilesAreShownOnRequest()
 {
     QTemporaryDir dir;
@@ -473,33 +339,8 @@ void tst_FileList::hiddenFilesAreShownOnRequest()
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(entries(list), QStringList{"a.jpg"});
-    list.setHidden(true);
+    list.setShowsHiddenFiles(true);
     QCOMPARE(entries(list), (QStringList{"._a.jpg", "a.jpg"}));
-}
-
-void tst_FileList::settingListIndexRaisesClick()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
-
-    FileList list(m_files);
-    QVERIFY(list.setPath(dir.path()).ok());
-    int indexSeenByClick = -2;
-    connect(&list, &FileList::Click, this, [&] { indexSeenByClick = list.ListIndex(); });
-    QSignalSpy clicks(&list, &FileList::Click);
-
-    list.setListIndex(2);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(indexSeenByClick, 2);
-    QCOMPARE(list.ListIndex(), 2);
-
-    list.setListIndex(2);
-    QCOMPARE(clicks.count(), 2);
-
-    list.setListIndex(-1);
-    QCOMPARE(clicks.count(), 2);
-    QCOMPARE(list.ListIndex(), -1);
 }
 
 void tst_FileList::listsManyFiles()

@@ -1,0 +1,159 @@
+// The file list's selection: Click once per click or keyboard move, and a selection that stays
+// until another entry is chosen.
+
+#include "fakefileservice.h"
+#include "filelist.h"
+#include "filelistfixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void clickEntry(FileList &list, int row)
+{
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    QVERIFY(list.viewport()->rect().contains(rect.center()));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class tst_FileListSelection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mouseClickRaisesClickOncePerClick();
+    void keyboardMoveRaisesClick();
+    void firstKeyAfterFocusSelectsTheEntryUnderTheCursor();
+    void controlClickKeepsTheSelection();
+    void settingListIndexRaisesClick();
+
+private:
+    FakeFileService m_files;
+};
+
+void tst_FileListSelection::mouseClickRaisesClickOncePerClick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
+
+    FileList list(m_files);
+    QVERIFY(showListing(list, dir.path()));
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    clickEntry(list, 1);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.ListIndex(), 1);
+
+    clickEntry(list, 1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ListIndex(), 1);
+
+    clickEntry(list, 2);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 2);
+
+    // Only the left button selects; the others leave selection and Click alone.
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, first.center());
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 2);
+}
+
+void tst_FileListSelection::keyboardMoveRaisesClick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+
+    FileList list(m_files);
+    QVERIFY(showListing(list, dir.path()));
+    list.setListIndex(0);
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.ListIndex(), 1);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ListIndex(), 2);
+
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 3);
+
+    // At the end the arrow moves nothing, so nothing is clicked.
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ListIndex(), 3);
+
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(clicks.count(), 4);
+    QCOMPARE(list.ListIndex(), 0);
+}
+
+void tst_FileListSelection::firstKeyAfterFocusSelectsTheEntryUnderTheCursor()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg"});
+    FileList list(m_files);
+    QVERIFY(showListing(list, dir.path()));
+    list.setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    // Taking the focus puts the cursor on the first entry; Home stays there, and selects it.
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(list.ListIndex(), 0);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void tst_FileListSelection::controlClickKeepsTheSelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg"});
+    FileList list(m_files);
+    QVERIFY(showListing(list, dir.path()));
+    list.setListIndex(0);
+
+    const QModelIndex first = list.model()->index(0, 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualRect(first).center());
+    QCOMPARE(list.ListIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(list.ListIndex(), 0);
+}
+
+void tst_FileListSelection::settingListIndexRaisesClick()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
+
+    FileList list(m_files);
+    QVERIFY(list.setPath(dir.path()).ok());
+    int indexSeenByClick = -2;
+    connect(&list, &FileList::Click, this, [&] { indexSeenByClick = list.ListIndex(); });
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    list.setListIndex(2);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(indexSeenByClick, 2);
+    QCOMPARE(list.ListIndex(), 2);
+
+    list.setListIndex(2);
+    QCOMPARE(clicks.count(), 2);
+
+    list.setListIndex(-1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ListIndex(), -1);
+}
+
+QTEST_MAIN(tst_FileListSelection)
+#include "tst_filelistselection.moc"
