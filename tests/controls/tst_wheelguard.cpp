@@ -69,6 +69,7 @@ void tst_WheelGuard::wheelChangesOnlyTheFocusedControl()
     date->setDate(QDate(2001, 1, 2));
     auto *drives = new DriveList(m_files, &page);
     drives->setObjectName(u"drives"_s);
+    QVERIFY(drives->Refresh().ok());
     drives->setListIndex(2);
     for (QWidget *widget : QList<QWidget *>{other, combo, date, drives})
         layout->addWidget(widget);
