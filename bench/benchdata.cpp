@@ -129,6 +129,28 @@ bool writeTiff(const QString &path, int width, int height, int grain, quint16 co
     return written;
 }
 
+// The file at `source` copied to `target` with a camera's information block (EXIF, APP1) holding
+// the orientation tag `tag` right after the start marker: the same picture data, marked to be
+// turned.
+bool writeTaggedCopy(const QString &source, const QString &target, quint16 tag)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray jpeg = in.readAll();
+    if (!jpeg.startsWith("\xFF\xD8"))
+        return false;
+    // Big-endian ("MM"): one directory of one field, Orientation (274), a SHORT.
+    const unsigned char block[] = {
+        0xFF, 0xE1, 0x00, 0x22, 'E',  'x',  'i', 'f', 0, 0, 'M', 'M', 0x00, 0x2A, 0, 0, 0, 8,
+        0,    1,    0x01, 0x12, 0x00, 0x03, 0,   0,   0, 1, 0,   0,   0,    0,    0, 0, 0, 0};
+    QByteArray exif(reinterpret_cast<const char *>(block), sizeof block);
+    exif[29] = char(tag);
+    QFile out(target);
+    const QByteArray bytes = jpeg.left(2) + exif + jpeg.mid(2);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
 QStringList words(const char *text)
 {
     return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
@@ -221,6 +243,14 @@ struct NameMaker
 
 } // namespace
 
+bool EnsurePortraitJpeg(const BenchData &data)
+{
+    const QDir pictures(data.picturesFolder);
+    return pictures.exists(data.jpeg24Portrait) ||
+           writeTaggedCopy(pictures.filePath(data.jpeg24), pictures.filePath(data.jpeg24Portrait),
+                           6);
+}
+
 BenchData DescribeBenchData(const QString &root, int pictureCount)
 {
     BenchData data;
@@ -232,6 +262,8 @@ BenchData DescribeBenchData(const QString &root, int pictureCount)
     data.picturesFolder = QDir(root).filePath(QStringLiteral("large"));
     data.jpeg24 =
         QStringLiteral("Harbour at dawn;2019-7-4;Tallinn harbour;Boats coming in;boats;sea.jpg");
+    data.jpeg24Portrait =
+        QStringLiteral("Phone portrait;2020-6-21;Tallinn harbour;Held upright;people.jpg");
     data.jpeg100 =
         QStringLiteral("Old town panorama;2021-9-12;Tallinn centre;From the tower;city;autumn.JPG");
     data.tiffPlain =
@@ -299,6 +331,7 @@ BenchData MakeBenchData(const QString &root, int pictureCount, QString &error)
     const QDir pictures(data.picturesFolder);
     std::fprintf(stderr, "writing a 24-megapixel JPEG...\n");
     bool written = writeJpeg(pictures.filePath(data.jpeg24), 6000, 4000, 22, 92);
+    written = written && EnsurePortraitJpeg(data);
     std::fprintf(stderr, "writing a 100-megapixel JPEG...\n");
     written = written && writeJpeg(pictures.filePath(data.jpeg100), 12240, 8160, 22, 92);
     std::fprintf(stderr, "writing 24-megapixel TIFFs...\n");

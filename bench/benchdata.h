@@ -17,6 +17,8 @@ struct BenchData
     // The folder of large pictures and their names in it.
     QString picturesFolder;
     QString jpeg24;
+    // The same file with an EXIF orientation tag 6: a picture stored lying down, seen upright.
+    QString jpeg24Portrait;
     QString jpeg100;
     QString tiffPlain;
     QString tiffLzw;
@@ -29,6 +31,10 @@ struct BenchData
 // Writes the data into `root` (which must exist and be empty) and returns where it is. Progress
 // goes to standard error. Returns an empty catalogFolder on failure, with the reason in `error`.
 BenchData MakeBenchData(const QString &root, int pictureCount, QString &error);
+
+// Writes the portrait copy of the 24-megapixel JPEG into data made before it was part of the data;
+// true when it is there.
+bool EnsurePortraitJpeg(const BenchData &data);
 
 // The same description for data made before into `root`, without writing anything.
 BenchData DescribeBenchData(const QString &root, int pictureCount);

@@ -122,6 +122,21 @@ void remember(ProgramHost &host, const QString &folder)
         fail(stored.error());
 }
 
+// The program's window as at a start with `folder` remembered, shown and painted.
+struct OpenedProgram
+{
+    OpenedProgram(const QString &settingsFolder, const QString &folder) : host(settingsFolder)
+    {
+        remember(host, folder);
+        window = std::make_unique<tarvik>(host.host());
+        window->show();
+        settle(*window);
+    }
+
+    ProgramHost host;
+    std::unique_ptr<tarvik> window;
+};
+
 bool checkQuiet(const ProgramHost &host)
 {
     if (host.reporter.messages.isEmpty())
@@ -167,6 +182,30 @@ int findRow(const FileList &list, const QString &name)
     return -1;
 }
 
+// Selects the entry at `row` and waits until the window has painted it; gives the milliseconds.
+double timedSelect(tarvik &window, int row)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.File1->setListIndex(row);
+    settle(window);
+    return milliseconds(timer);
+}
+
+// The window's size label and the size of the thumbnail drawn must be as expected.
+bool checkShown(const tarvik &window, const QString &size, QSize thumbnail)
+{
+    bool good = true;
+    if (window.lblsize->text() != size)
+        good = fail(QStringLiteral("the size label reads \"%1\", not \"%2\"")
+                        .arg(window.lblsize->text(), size));
+    if (window.Image1->image().size() != thumbnail)
+        good = fail(QStringLiteral("the thumbnail is %1 x %2")
+                        .arg(window.Image1->image().width())
+                        .arg(window.Image1->image().height()));
+    return good;
+}
+
 } // namespace
 
 int RunOpen(const BenchData &data, int runs)
@@ -207,11 +246,9 @@ int RunOpen(const BenchData &data, int runs)
 int RunSave(const BenchData &data, int runs)
 {
     bool good = true;
-    ProgramHost host(settingsFolderFor(data, "save"));
-    remember(host, data.catalogFolder);
-    tarvik window(host.host());
-    window.show();
-    settle(window);
+    OpenedProgram program(settingsFolderFor(data, "save"), data.catalogFolder);
+    const ProgramHost &host = program.host;
+    tarvik &window = *program.window;
     value("rest_mb", megabytes(ProcStats::resident()));
 
     // The photographer works through the middle of the folder, one record after another.
@@ -258,11 +295,9 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
               int runs)
 {
     bool good = true;
-    ProgramHost host(settingsFolderFor(data, "select"));
-    remember(host, data.picturesFolder);
-    tarvik window(host.host());
-    window.show();
-    settle(window);
+    OpenedProgram program(settingsFolderFor(data, "select"), data.picturesFolder);
+    const ProgramHost &host = program.host;
+    tarvik &window = *program.window;
     const int row = findRow(*window.File1, name);
     if (row < 0) {
         fail(QStringLiteral("\"%1\" is not listed").arg(name));
@@ -312,11 +347,7 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
         const qint64 rest = ProcStats::resident();
         const qint64 readBefore = ProcStats::bytesRead();
         ProcStats::resetPeak();
-        QElapsedTimer timer;
-        timer.start();
-        window.File1->setListIndex(row);
-        settle(window);
-        const double selectMs = milliseconds(timer);
+        const double selectMs = timedSelect(window, row);
         const qint64 readBySelect = ProcStats::bytesRead() - readBefore;
         if (record)
             sample("program", selectMs);
@@ -327,6 +358,7 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
         }
 
         if (zoom) {
+            QElapsedTimer timer;
             timer.start();
             window.Image1_Click();
             Form2 *view = window.zoomView();
@@ -353,6 +385,34 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
     value("thumbnail_decoded_width", window.Image1->image().width());
     if (!size.contains(u" x "))
         good = fail(QStringLiteral("the size label reads \"%1\"").arg(size));
+    return checkQuiet(host) && good ? 0 : 1;
+}
+
+int RunPortrait(const BenchData &data, int runs)
+{
+    bool good = true;
+    OpenedProgram program(settingsFolderFor(data, "portrait"), data.picturesFolder);
+    const ProgramHost &host = program.host;
+    tarvik &window = *program.window;
+    const int untagged = findRow(*window.File1, data.jpeg24);
+    const int tagged = findRow(*window.File1, data.jpeg24Portrait);
+    if (untagged < 0 || tagged < 0) {
+        fail(QStringLiteral("the portrait pictures are not listed"));
+        return 1;
+    }
+    value("file_mb", megabytes(QFileInfo(QDir(data.picturesFolder).filePath(data.jpeg24)).size()));
+
+    // In turn, so that both meet the same state of the caches.
+    for (int run = 0; run <= runs; ++run) {
+        const double untaggedMs = timedSelect(window, untagged);
+        good = checkShown(window, QStringLiteral("6000 x 4000"), QSize(201, 134)) && good;
+        const double taggedMs = timedSelect(window, tagged);
+        good = checkShown(window, QStringLiteral("4000 x 6000"), QSize(134, 201)) && good;
+        if (run > 0) {
+            sample("baseline", untaggedMs);
+            sample("program", taggedMs);
+        }
+    }
     return checkQuiet(host) && good ? 0 : 1;
 }
 

@@ -28,6 +28,11 @@ int RunSave(const BenchData &data, int runs);
 int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,
               int runs);
 
+// Selecting the portrait JPEG, stored lying down with an orientation tag, against selecting the
+// same file untagged, in turn: File1_Click, the thumbnail painted. The samples are "program" for
+// the tagged file and "baseline" for the untagged one.
+int RunPortrait(const BenchData &data, int runs);
+
 // The program starting with the catalogue folder remembered, from the creation of its application
 // object until its window is shown and painted. One sample per process.
 int RunStartup(const BenchData &data, int argc, char **argv);

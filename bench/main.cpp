@@ -136,6 +136,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunSave(data, options.runs);
     if (options.child == u"jpeg24")
         return RunSelect(data, data.jpeg24, SelectBaseline::JpegEighth, false, options.runs);
+    if (options.child == u"portrait")
+        return RunPortrait(data, options.runs);
     if (options.child == u"jpeg100")
         return RunSelect(data, data.jpeg100, SelectBaseline::JpegEighth, true, options.runs);
     if (options.child == u"tiff")
@@ -206,7 +208,7 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save jpeg24 jpeg100 tiff tifflzw tiffpaged startup\n",
+                     "cases: open save jpeg24 portrait jpeg100 tiff tifflzw tiffpaged startup\n",
                      argv[0]);
         return 2;
     }
@@ -237,6 +239,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot make the data: %s\n", qPrintable(error));
             return 1;
         }
+    } else if (!EnsurePortraitJpeg(data)) {
+        std::fprintf(stderr, "cannot write the portrait JPEG in %s\n",
+                     qPrintable(data.picturesFolder));
+        return 1;
     }
     const QString screenFile = QDir(root).filePath(QStringLiteral("screen.json"));
     {
@@ -310,6 +316,15 @@ int main(int argc, char **argv)
                  QStringLiteral("libjpeg-turbo at 1/8"), 1.2,
                  mb(m.values.value(QStringLiteral("peak_above_rest_mb"))) +
                      QStringLiteral(" above rest"));
+    }
+    if (wanted("portrait")) {
+        const Measured m = measure("portrait");
+        ratioRow(QStringLiteral("select a 24 MP portrait JPEG of %1, orientation tag 6 "
+                                "(`File1_Click`)")
+                     .arg(mb(m.values.value(QStringLiteral("file_mb")))),
+                 m, QStringLiteral("program"), QStringLiteral("baseline"),
+                 QStringLiteral("the same file untagged, through the program"), 1.05,
+                 QStringLiteral("—"));
     }
     if (wanted("jpeg100")) {
         const Measured m = measure("jpeg100");

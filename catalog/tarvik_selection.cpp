@@ -37,9 +37,9 @@ void tarvik::File1_Click()
     const bool isPicture = IsPictureName(name);
     if (isPicture) {
         filetype->setText(SplitExtension(name).second);
-        // A picture that cannot be shown is reported; its record still loads from the name.
-        if (const Status shown = ShowThumbnail(m_host.pictures, path, *Image1, *lblsize); !shown)
-            m_host.reporter.report(shown.error());
+        // A picture that cannot be shown says why in the thumbnail box, never in a message that
+        // would stop a walk through the folder; its record still loads from the name.
+        ShowThumbnail(m_host.pictures, path, *Image1, *lblsize);
     }
 
     filename->setText(QString());

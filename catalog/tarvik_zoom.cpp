@@ -5,7 +5,6 @@
 
 #include "form2.h"
 #include "imagebox.h"
-#include "messagereporter.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -16,10 +15,14 @@ void tarvik::Image1_Click()
     if (!m_form2)
         m_form2 = new Form2;
 
-    // The screen this window is on, which need not be the first.
-    const QRect screenGeometry = screen()->geometry();
-    if (const Status zoomed = ShowZoom(*m_form2, Image1->Picture(), screenGeometry); !zoomed)
-        m_host.reporter.report(zoomed.error());
+    // A picture that cannot be shown already says why in the thumbnail box: there is nothing to
+    // zoom, and the zoom view keeps what it showed.
+    if (!Image1->Picture())
+        return;
+
+    // The screen this window is on, which need not be the first. What cannot be decoded again is
+    // said in the zoom view itself.
+    ShowZoom(*m_form2, Image1->Picture(), screen()->geometry());
 }
 
 Form2 *tarvik::zoomView() const

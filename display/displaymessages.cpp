@@ -1,8 +1,18 @@
 #include "displaymessages.h"
 
-QString DisplayMessages::cannotShowPicture()
+QString DisplayMessages::cannotShowPicture(const QString &reason)
 {
-    return tr("Cannot show this picture");
+    return tr("Cannot show this picture: %1.").arg(reason);
+}
+
+QString DisplayMessages::shownInPart(const QString &reason)
+{
+    return tr("Shown in part: %1.").arg(reason);
+}
+
+QString DisplayMessages::thumbnailOnly(const QString &reason)
+{
+    return tr("Only the thumbnail can be shown: %1.").arg(reason);
 }
 
 QString DisplayMessages::pictureSizeUnknown()

@@ -3,14 +3,19 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The texts the picture views show in place of what they cannot show, each through tr().
+// The texts the picture views show in place of what they cannot show, each through tr(). A
+// `reason` is the end of a sentence, as the picture loader gives it.
 class DisplayMessages
 {
     Q_DECLARE_TR_FUNCTIONS(DisplayMessages)
 
 public:
     // Shown in the thumbnail's place.
-    [[nodiscard]] static QString cannotShowPicture();
+    [[nodiscard]] static QString cannotShowPicture(const QString &reason);
+    // Shown over the foot of a picture of which only a part can be shown.
+    [[nodiscard]] static QString shownInPart(const QString &reason);
+    // Shown over the foot of the zoom view's picture when only its thumbnail can be shown.
+    [[nodiscard]] static QString thumbnailOnly(const QString &reason);
     // Shown in the place of the picture's size.
     [[nodiscard]] static QString pictureSizeUnknown();
 };

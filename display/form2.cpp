@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "displaymessages.h"
 #include "imagebox.h"
 #include "twips.h"
 #include "zoom.h"
@@ -94,15 +95,16 @@ QMargins Form2::frameMargins() const
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-Status ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen)
+void ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen)
 {
     ImageBox &image = *form.Image1;
     image.setPicture(picture);
     image.setStretch(true);
 
+    // Nothing of a picture without a thumbnail can be shown: the thumbnail box says why.
     const QSize pictureSize = picture ? picture->size() : QSize();
-    if (pictureSize.isEmpty())
-        return {};
+    if (pictureSize.isEmpty() || picture->thumbnail().isNull())
+        return;
 
     form.setOuterSize(ZoomWindowSize(pictureSize, screen.size()).toSize());
     // Centred and laid out by the outer size as the window system applied it.
@@ -114,17 +116,18 @@ Status ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen)
     // Decoded for the screen's pixels at the size shown, never the whole of a large picture.
     const qreal ratio = image.devicePixelRatioF();
     const QSize bound(qCeil(image.width() * ratio), qCeil(image.height() * ratio));
-    Status status;
     Result<QImage> decoded = picture->render(bound);
-    if (decoded)
+    if (decoded) {
         image.setImage(std::move(decoded).value());
-    else
-        status = Status::failure(decoded.error()); // the thumbnail stays, stretched
+        if (!picture->problem().isEmpty())
+            image.setMessage(DisplayMessages::shownInPart(picture->problem()));
+    } else {
+        image.setMessage(DisplayMessages::thumbnailOnly(decoded.error()));
+    }
 
     form.update();
     // A window shown afresh comes up in front; one already open is brought there.
     if (form.isVisible())
         form.raise();
     form.show();
-    return status;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "picture.h"
-#include "result.h"
 
 #include <QRect>
 #include <QSize>
@@ -43,7 +42,8 @@ private:
 };
 
 // Shows `picture` in `form`, sized and centred on the screen whose geometry in the desktop, in
-// pixels, is `screen`. A missing picture or one without size shows nothing. The picture is decoded
-// anew at the size it is shown at; when that fails its thumbnail is shown stretched and the
-// failure is returned for the caller to report.
-Status ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen);
+// pixels, is `screen`. A missing picture, one without size and one without a thumbnail show
+// nothing. The picture is decoded
+// anew at the size it is shown at; when that fails its thumbnail is shown stretched, and says so
+// over its foot. A picture shown in part says what is missing there too.
+void ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen);

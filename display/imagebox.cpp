@@ -117,15 +117,29 @@ void ImageBox::place(const ImagePlacement &placement)
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_message.isEmpty()) {
+    const QImage image = this->image();
+    if (image.isNull()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_message);
         return;
     }
-    const QImage image = this->image();
-    if (image.isNull())
-        return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
+    if (!m_message.isEmpty())
+        drawOverFoot(painter, m_message);
+}
+
+// `text` in light letters on a darkened band across the foot of the image, as tall as its lines.
+void ImageBox::drawOverFoot(QPainter &painter, const QString &text)
+{
+    constexpr int margin = 4;
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect lines =
+        painter.fontMetrics().boundingRect(rect().adjusted(margin, 0, -margin, 0), flags, text);
+    const int bandHeight = qMin(lines.height() + 2 * margin, height());
+    const QRect band(0, height() - bandHeight, width(), bandHeight);
+    painter.fillRect(band, QColor(0, 0, 0, 160));
+    painter.setPen(Qt::white);
+    painter.drawText(band.adjusted(margin, 0, -margin, 0), flags, text);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)

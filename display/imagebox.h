@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 // The image control: shows a shared picture. Its geometry is kept in pixels as fractional values,
 // rounded only to place the widget. With Stretch off the control takes the picture's natural size;
 // with Stretch on it keeps its size and scales the picture to fill it.
@@ -24,7 +26,9 @@ public:
     void setImage(const QImage &image);
     // The image drawn now: the decoding given to setImage, else the picture's thumbnail.
     QImage image() const;
-    // Shown instead of a picture, e.g. when the picture could not be loaded.
+    // A sentence shown in the picture's place when there is nothing to draw, e.g. why the picture
+    // cannot be shown; over the foot of the image when there is, e.g. what is missing of it. A new
+    // picture or image clears it.
     void setMessage(const QString &message);
     QString message() const;
 
@@ -50,6 +54,7 @@ private:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
+    void drawOverFoot(QPainter &painter, const QString &text);
     void placeWidget();
     void takeNaturalSize();
 

@@ -30,31 +30,35 @@ QString FormatPictureSize(QSizeF naturalSize)
            locale.toString(naturalSize.height(), 'g', 7);
 }
 
-Status ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image, QLabel &sizeLabel)
+void ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image, QLabel &sizeLabel)
 {
     image.setVisible(false);
     image.setStretch(false);
 
     // Decoded for the screen's pixels, not the window's logical ones.
     const int side = qCeil(thumbnailSide * image.devicePixelRatioF());
-    Result<PictureRef> loaded = loader.load(path, QSize(side, side));
-    if (!loaded) {
+    const Result<PictureRef> loaded = loader.load(path, QSize(side, side));
+    const PictureRef picture = loaded ? loaded.value() : PictureRef();
+    if (!picture || picture->thumbnail().isNull()) {
         image.setPicture({});
-        image.setMessage(DisplayMessages::cannotShowPicture());
+        image.setMessage(
+            DisplayMessages::cannotShowPicture(picture ? picture->problem() : loaded.error()));
         image.setStretch(true);
         image.place(thumbnailBox);
-        sizeLabel.setText(DisplayMessages::pictureSizeUnknown());
+        sizeLabel.setText(picture ? FormatPictureSize(QSizeF(picture->size()))
+                                  : DisplayMessages::pictureSizeUnknown());
         image.setVisible(true);
-        return Status::failure(loaded.error());
+        return;
     }
-    image.setPicture(loaded.value());
+    image.setPicture(picture);
 
     // Unstretched, the control has the picture's natural size.
     sizeLabel.setText(FormatPictureSize(QSizeF(image.Width(), image.Height())));
 
     image.setStretch(true);
-    image.place(FitThumbnail(image.Picture()->size()));
+    image.place(FitThumbnail(picture->size()));
+    if (!picture->problem().isEmpty())
+        image.setMessage(DisplayMessages::shownInPart(picture->problem()));
 
     image.setVisible(true);
-    return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "imageplacement.h"
-#include "result.h"
 
 #include <QSize>
 #include <QSizeF>
@@ -25,7 +24,8 @@ inline constexpr ImagePlacement thumbnailBox{thumbnailLeft, thumbnailTop, thumbn
 // The caption of the size label for a picture of natural size `naturalSize`: "640 x 480".
 [[nodiscard]] QString FormatPictureSize(QSizeF naturalSize);
 
-// Loads the picture at `path` into `image` and fits it into the thumbnail box, writing its natural
-// size into `sizeLabel`. On failure `image` shows that the picture could not be loaded.
-Status ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image,
-                     QLabel &sizeLabel);
+// Loads the picture at `path` into `image` and fits it into the thumbnail box, writing its size
+// as seen into `sizeLabel`. What cannot be shown is said in place, never reported: `image` tells
+// why in the whole box and `sizeLabel` gives the size when the file's header did; a picture shown
+// in part says what is missing over its foot.
+void ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image, QLabel &sizeLabel);

@@ -1,11 +1,13 @@
 #include "qtpictureloader.h"
 
 #include "nativename.h"
+#include "picturecontents.h"
+#include "qtfileservice_p.h"
 #include "systemmessages.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 
 #if defined(Q_OS_WIN)
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,21 +32,25 @@ namespace {
 // still loads, its further pages are simply not offered.
 constexpr int maxPagesConsidered = 64;
 
+using Transformations = QImageIOHandler::Transformations;
+
 struct Page
 {
     int index = 0;
+    // As stored in the file.
     QSize size;
+    // What turns the stored pixels upright, as the file's orientation tag says.
+    Transformations transformation = QImageIOHandler::TransformationNone;
+
+    bool onItsSide() const { return transformation & QImageIOHandler::TransformationRotate90; }
+    // The size as the page is seen.
+    QSize shown() const { return onItsSide() ? size.transposed() : size; }
 };
 
-QString nameOf(const QString &path)
+// The message for a file that cannot be opened for `reason`, a system error text.
+QString openFailure(const QString &reason)
 {
-    return ReadableName(QFileInfo(path).fileName());
-}
-
-// The message for a file at `path` that cannot be opened for `reason`.
-QString openFailure(const QString &path, const QString &reason)
-{
-    return SystemMessages::cannotOpenPicture(nameOf(path), reason);
+    return SystemMessages::pictureCannotBeOpened(FileServiceText::plainReason(reason));
 }
 
 // Opens `path` for reading. A name that is not UTF-8 is opened by its very bytes. The picture
@@ -59,28 +66,28 @@ Result<std::unique_ptr<QFile>> openForReading(const QString &path)
                       GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return Opened::failure(openFailure(path, qt_error_string(int(::GetLastError()))));
+        return Opened::failure(openFailure(qt_error_string(int(::GetLastError()))));
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         ::CloseHandle(handle);
-        return Opened::failure(openFailure(path, SystemMessages::fileCannotBeOpened()));
+        return Opened::failure(SystemMessages::fileCannotBeOpened());
     }
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::_close(fd);
-        return Opened::failure(openFailure(path, file->errorString()));
+        return Opened::failure(openFailure(file->errorString()));
     }
 #elif defined(Q_OS_UNIX)
     const int fd = ::open(EncodeNativeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return Opened::failure(openFailure(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return Opened::failure(openFailure(QString::fromLocal8Bit(std::strerror(errno))));
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Opened::failure(openFailure(path, file->errorString()));
+        return Opened::failure(openFailure(file->errorString()));
     }
 #else
     file->setFileName(path);
     if (!file->open(QIODevice::ReadOnly))
-        return Opened::failure(openFailure(path, file->errorString()));
+        return Opened::failure(openFailure(file->errorString()));
 #endif
     return Opened(std::move(file));
 }
@@ -103,8 +110,33 @@ QByteArray formatOf(QFile &file)
     return {};
 }
 
+// The decoders that give what they read of a file that ends early, the rest filled in plain (a
+// JPEG's grey, a GIF's background). The others would give nothing or leave the rest undefined.
+bool decodesInPart(const QByteArray &format)
+{
+    return format == "jpeg" || format == "gif";
+}
+
+// Why the picture in `file` cannot be decoded, as far as the file tells.
+QString decodingFailure(QFile &file, const QByteArray &format)
+{
+    if (file.size() == 0)
+        return SystemMessages::pictureFileEmpty();
+    switch (ContentsOf(format, file)) {
+    case PictureContents::NoPictureData:
+        return SystemMessages::noPictureData();
+    case PictureContents::EndsInHeader:
+    case PictureContents::EndsInData:
+        return SystemMessages::pictureEndsEarly();
+    case PictureContents::Whole:
+        break;
+    }
+    return SystemMessages::pictureDataDamaged();
+}
+
 // Sets `reader` to decode `file` from its start with the plugin of `format` only. A file that
-// cannot seek back fails the reading that follows, which reports it.
+// cannot seek back fails the reading that follows, which reports it. The orientation is applied
+// by the picture itself, to the image decoded at the size needed.
 void pin(QImageReader &reader, QFile &file, const QByteArray &format)
 {
     file.seek(0);
@@ -116,10 +148,35 @@ void pin(QImageReader &reader, QFile &file, const QByteArray &format)
     reader.setAllocationLimit(QtPictureLoader::allocationLimitMB);
 }
 
+// The page `index` of the picture in `file`, or none when the page cannot be reached. Its size is
+// invalid when its header cannot be read. Each page is asked on a fresh reader: the TIFF reader
+// answers reliably only there.
+std::optional<Page> readPage(QFile &file, const QByteArray &format, int index)
+{
+    QImageReader reader;
+    pin(reader, file, format);
+    if (index != 0 && !reader.jumpToImage(index))
+        return std::nullopt;
+    const QSize size = reader.size();
+    return Page{index, size, reader.transformation()};
+}
+
+// `image`, decoded as stored, turned upright by `transformation`: mirrored first, then turned a
+// quarter clockwise, as the orientation tags are defined.
+QImage upright(QImage image, Transformations transformation)
+{
+    const bool mirror = transformation & QImageIOHandler::TransformationMirror;
+    const bool flip = transformation & QImageIOHandler::TransformationFlip;
+    if (mirror || flip)
+        image = std::move(image).mirrored(mirror, flip);
+    if (transformation & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
 bool acceptable(QSize size)
 {
-    return size.isValid() && !size.isEmpty() &&
-           qint64(size.width()) * size.height() <= QtPictureLoader::maxPixels;
+    return qint64(size.width()) * size.height() <= QtPictureLoader::maxPixels;
 }
 
 // Whether `page` shows the picture of size `full` at another scale rather than something else,
@@ -143,31 +200,35 @@ QSize fitWithin(QSize size, QSize bound)
 class QtPicture : public Picture
 {
 public:
-    QtPicture(QString name, std::unique_ptr<QFile> file, QByteArray format, std::vector<Page> pages)
-        : m_name(std::move(name)), m_file(std::move(file)), m_format(std::move(format)),
-          m_pages(std::move(pages))
+    QtPicture(std::unique_ptr<QFile> file, QByteArray format, std::vector<Page> pages,
+              QString problem)
+        : m_file(std::move(file)), m_format(std::move(format)), m_pages(std::move(pages)),
+          m_problem(std::move(problem))
     {
     }
 
     void setThumbnail(QImage thumbnail) { m_thumbnail = std::move(thumbnail); }
 
-    QSize size() const override { return m_pages.front().size; }
+    QSize size() const override { return m_pages.front().shown(); }
     QImage thumbnail() const override { return m_thumbnail; }
+    QString problem() const override { return m_problem; }
 
+    // Decoded at the size needed as stored, then turned upright: turning costs only the pixels
+    // of the result.
     Result<QImage> render(QSize bound) const override
     {
         const Page &page = pageFor(bound);
         QImageReader reader;
         pin(reader, *m_file, m_format);
         if (page.index != 0 && !reader.jumpToImage(page.index))
-            return failure(reader);
-        const QSize target = fitWithin(page.size, bound);
-        if (target != page.size)
-            reader.setScaledSize(target);
+            return failure();
+        const QSize target = fitWithin(page.shown(), bound);
+        if (target != page.shown())
+            reader.setScaledSize(page.onItsSide() ? target.transposed() : target);
         QImage image = reader.read();
         if (image.isNull())
-            return failure(reader);
-        return image;
+            return failure();
+        return upright(std::move(image), page.transformation);
     }
 
 private:
@@ -180,62 +241,85 @@ private:
         const Page *largest = &m_pages.front();
         for (const Page &page : m_pages) {
             const qint64 area = qint64(page.size.width()) * page.size.height();
+            const QSize shown = page.shown();
             if (area > qint64(largest->size.width()) * largest->size.height())
                 largest = &page;
-            if (page.size.width() >= wanted.width() && page.size.height() >= wanted.height() &&
+            if (shown.width() >= wanted.width() && shown.height() >= wanted.height() &&
                 (!best || area < qint64(best->size.width()) * best->size.height()))
                 best = &page;
         }
         return best ? *best : *largest;
     }
 
-    Result<QImage> failure(const QImageReader &reader) const
+    Result<QImage> failure() const
     {
-        return Result<QImage>::failure(
-            SystemMessages::pictureCannotBeDecoded(m_name, reader.errorString()));
+        return Result<QImage>::failure(decodingFailure(*m_file, m_format));
     }
 
-    QString m_name;
     std::unique_ptr<QFile> m_file;
     QByteArray m_format;
     std::vector<Page> m_pages; // the first one is the full picture
+    QString m_problem;
     QImage m_thumbnail;
 };
+
+// A picture whose header gives its size but that cannot be shown.
+class UnshownPicture : public Picture
+{
+public:
+    UnshownPicture(QSize size, QString problem) : m_size(size), m_problem(std::move(problem)) {}
+
+    QSize size() const override { return m_size; }
+    QImage thumbnail() const override { return {}; }
+    QString problem() const override { return m_problem; }
+    Result<QImage> render(QSize) const override { return Result<QImage>::failure(m_problem); }
+
+private:
+    QSize m_size;
+    QString m_problem;
+};
+
+Result<PictureRef> unshown(QSize size, const QString &problem)
+{
+    return PictureRef(std::make_shared<UnshownPicture>(size, problem));
+}
 
 } // namespace
 
 Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBound)
 {
     using Loaded = Result<PictureRef>;
-    const QString name = nameOf(path);
 
     Result<std::unique_ptr<QFile>> opened = openForReading(path);
     if (!opened)
         return Loaded::failure(opened.error());
     std::unique_ptr<QFile> file = std::move(opened).value();
     if (file->size() == 0)
-        return Loaded::failure(SystemMessages::pictureFileEmpty(name));
+        return Loaded::failure(SystemMessages::pictureFileEmpty());
 
     const QByteArray format = formatOf(*file);
     if (format.isEmpty())
-        return Loaded::failure(SystemMessages::notAPicture(name));
+        return Loaded::failure(SystemMessages::notAPicture());
 
-    std::vector<Page> pages;
-    {
-        QImageReader reader;
-        pin(reader, *file, format);
-        const QSize size = reader.size();
-        if (!size.isValid() || size.isEmpty())
-            return Loaded::failure(
-                SystemMessages::pictureSizeUnreadable(name, reader.errorString()));
-        if (!acceptable(size))
-            return Loaded::failure(
-                SystemMessages::pictureTooLarge(name, size.width(), size.height()));
-        pages.push_back({0, size});
+    const PictureContents contents = ContentsOf(format, *file);
+    std::vector<Page> pages{*readPage(*file, format, 0)};
+    const Page &first = pages.front();
+    if (!first.size.isValid() || first.size.isEmpty()) {
+        return Loaded::failure(
+            contents == PictureContents::NoPictureData ? SystemMessages::noPictureData()
+            : contents == PictureContents::Whole       ? SystemMessages::pictureHeaderDamaged()
+                                                       : SystemMessages::pictureEndsEarly());
     }
+    // Refused before any decoding.
+    if (!acceptable(first.size))
+        return unshown(first.shown(), SystemMessages::pictureTooLarge(maxPixels / 1'000'000));
+    if (contents == PictureContents::NoPictureData)
+        return unshown(first.shown(), SystemMessages::noPictureData());
+    if (contents == PictureContents::EndsInHeader ||
+        (contents == PictureContents::EndsInData && !decodesInPart(format)))
+        return unshown(first.shown(), SystemMessages::pictureEndsEarly());
 
-    // The further pages of a TIFF may hold the same picture at smaller sizes. The TIFF reader
-    // answers each question reliably only when asked first on a fresh reader.
+    // The further pages of a TIFF may hold the same picture at smaller sizes.
     if (format == "tiff") {
         int count = 0;
         {
@@ -244,22 +328,25 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
             count = qMin(reader.imageCount(), maxPagesConsidered);
         }
         for (int index = 1; index < count; ++index) {
-            QImageReader reader;
-            pin(reader, *file, format);
+            const std::optional<Page> page = readPage(*file, format, index);
             // A page that cannot be reached ends the search: the full picture, page 0, serves
             // every size, only more slowly.
-            if (!reader.jumpToImage(index))
+            if (!page)
                 break;
-            const QSize pageSize = reader.size();
-            if (acceptable(pageSize) && sameShape(pageSize, pages.front().size))
-                pages.push_back({index, pageSize});
+            if (page->size.isValid() && !page->size.isEmpty() && acceptable(page->size) &&
+                page->onItsSide() == pages.front().onItsSide() &&
+                sameShape(page->size, pages.front().size))
+                pages.push_back(*page);
         }
     }
 
-    auto picture = std::make_shared<QtPicture>(name, std::move(file), format, std::move(pages));
+    const QSize shown = pages.front().shown();
+    const QString problem =
+        contents == PictureContents::EndsInData ? SystemMessages::pictureEndsEarly() : QString();
+    auto picture = std::make_shared<QtPicture>(std::move(file), format, std::move(pages), problem);
     Result<QImage> thumbnail = picture->render(thumbnailBound);
     if (!thumbnail)
-        return Loaded::failure(thumbnail.error());
+        return unshown(shown, thumbnail.error());
     picture->setThumbnail(std::move(thumbnail).value());
     return PictureRef(std::move(picture));
 }

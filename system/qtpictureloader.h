@@ -6,7 +6,10 @@
 
 // The picture loader on Qt's image readers. It accepts JPEG, GIF, BMP and TIFF files, recognised
 // by their content rather than their extension, and keeps each file open in the picture it
-// returns, so that the picture can be decoded again after the file was renamed.
+// returns, so that the picture can be decoded again after the file was renamed. The orientation
+// tag of a JPEG (EXIF) or a TIFF turns the picture upright. A file's structure is checked before
+// decoding, to tell an empty, cut or picture-less file by its reason; a JPEG or a GIF cut short
+// shows the part that is there.
 class QtPictureLoader : public PictureLoader
 {
 public:

@@ -116,9 +116,9 @@ QString SystemMessages::refusedToRun()
     return tr("the system refused to run it");
 }
 
-QString SystemMessages::cannotOpenPicture(const QString &name, const QString &reason)
+QString SystemMessages::pictureCannotBeOpened(const QString &reason)
 {
-    return tr("Cannot open \"%1\": %2.").arg(name, reason);
+    return tr("the file cannot be opened (%1)").arg(reason);
 }
 
 QString SystemMessages::fileCannotBeOpened()
@@ -126,28 +126,37 @@ QString SystemMessages::fileCannotBeOpened()
     return tr("the file cannot be opened");
 }
 
-QString SystemMessages::pictureFileEmpty(const QString &name)
+QString SystemMessages::pictureFileEmpty()
 {
-    return tr("Cannot show \"%1\": the file is empty.").arg(name);
+    return tr("the file is empty");
 }
 
-QString SystemMessages::notAPicture(const QString &name)
+QString SystemMessages::notAPicture()
 {
-    return tr("\"%1\" is not a JPEG, GIF, BMP or TIFF picture.").arg(name);
+    return tr("the file is not a JPEG, GIF, BMP or TIFF picture");
 }
 
-QString SystemMessages::pictureSizeUnreadable(const QString &name, const QString &reason)
+QString SystemMessages::pictureEndsEarly()
 {
-    return tr("Cannot show \"%1\": its picture size cannot be read (%2).").arg(name, reason);
+    return tr("the file ends before the picture does");
 }
 
-QString SystemMessages::pictureTooLarge(const QString &name, int width, int height)
+QString SystemMessages::noPictureData()
 {
-    return tr("Cannot show \"%1\": the picture is too large (%2 x %3 pixels).")
-        .arg(name, QString::number(width), QString::number(height));
+    return tr("the file holds no picture data");
 }
 
-QString SystemMessages::pictureCannotBeDecoded(const QString &name, const QString &reason)
+QString SystemMessages::pictureHeaderDamaged()
 {
-    return tr("Cannot show \"%1\": the picture cannot be decoded (%2).").arg(name, reason);
+    return tr("the picture's header is damaged");
+}
+
+QString SystemMessages::pictureTooLarge(qint64 megapixels)
+{
+    return tr("the picture is larger than %1 megapixels").arg(megapixels);
+}
+
+QString SystemMessages::pictureDataDamaged()
+{
+    return tr("the picture data is damaged");
 }

@@ -44,12 +44,15 @@ public:
     [[nodiscard]] static QString notAProgram();
     [[nodiscard]] static QString refusedToRun();
 
-    // The picture loader; `name` is the file's name without its folder.
-    [[nodiscard]] static QString cannotOpenPicture(const QString &name, const QString &reason);
+    // The picture loader: why a picture cannot be shown, or is shown only in part, each the end
+    // of a sentence that the picture views begin.
+    [[nodiscard]] static QString pictureCannotBeOpened(const QString &reason);
     [[nodiscard]] static QString fileCannotBeOpened();
-    [[nodiscard]] static QString pictureFileEmpty(const QString &name);
-    [[nodiscard]] static QString notAPicture(const QString &name);
-    [[nodiscard]] static QString pictureSizeUnreadable(const QString &name, const QString &reason);
-    [[nodiscard]] static QString pictureTooLarge(const QString &name, int width, int height);
-    [[nodiscard]] static QString pictureCannotBeDecoded(const QString &name, const QString &reason);
+    [[nodiscard]] static QString pictureFileEmpty();
+    [[nodiscard]] static QString notAPicture();
+    [[nodiscard]] static QString pictureEndsEarly();
+    [[nodiscard]] static QString noPictureData();
+    [[nodiscard]] static QString pictureHeaderDamaged();
+    [[nodiscard]] static QString pictureTooLarge(qint64 megapixels);
+    [[nodiscard]] static QString pictureDataDamaged();
 };

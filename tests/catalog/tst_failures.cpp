@@ -1,6 +1,7 @@
 // Every host service made to fail at each step of the handlers that use it: the handler stops
 // there, one message names the file or folder and the reason, nothing on disk changes, and the
-// window goes on working.
+// window goes on working. A picture that cannot be shown is no failure of what the user did: it
+// says why in place, and no message is given.
 
 #include "catalogfixture.h"
 
@@ -11,6 +12,7 @@
 #include "form2.h"
 #include "imagebox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -116,7 +118,7 @@ void tst_Failures::handlerStopsAtTheFailingStep_data()
     QTest::newRow("opening a folder, remembering it")
         << Step::OpeningFolderWritingSettings << 1 << u"other"_s;
     QTest::newRow("selecting, loading the picture")
-        << Step::SelectingLoadingPicture << 1 << u"IMG_0001.JPG"_s;
+        << Step::SelectingLoadingPicture << 0 << QString();
     QTest::newRow("selecting, reading the file's time")
         << Step::SelectingReadingFileTime << 1 << u"IMG_0001.JPG"_s;
     QTest::newRow("saving, looking the file up")
@@ -128,7 +130,7 @@ void tst_Failures::handlerStopsAtTheFailingStep_data()
     QTest::newRow("picking a drive, listing its folders")
         << Step::PickingDriveListingFolders << 0 << QString();
     QTest::newRow("zooming, decoding the picture")
-        << Step::ZoomingDecodingPicture << 1 << u"IMG_0001.JPG"_s;
+        << Step::ZoomingDecodingPicture << 0 << QString();
 }
 
 void tst_Failures::handlerStopsAtTheFailingStep()
@@ -196,7 +198,9 @@ void tst_Failures::handlerStopsAtTheFailingStep()
     case Step::SelectingLoadingPicture:
         fixture.pictures.failing = true;
         QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
-        QVERIFY(!window.Image1->message().isEmpty());
+        QCOMPARE(window.Image1->message(), u"Cannot show this picture: picture failed: %1."_s.arg(
+                                               path(m_photos, u"IMG_0001.JPG"_s)));
+        QCOMPARE(window.lblsize->text(), u"picture size unknown"_s);
         QCOMPARE(window.filename->text(), u"IMG_0001"_s);
         QCOMPARE(window.dtpick->date(), QDate(2004, 5, 6));
         break;
@@ -239,6 +243,9 @@ void tst_Failures::handlerStopsAtTheFailingStep()
         QTest::mouseClick(window.Image1, Qt::LeftButton, {}, window.Image1->rect().center());
         QVERIFY(window.zoomView());
         QTRY_VERIFY(window.zoomView()->isVisible());
+        QCOMPARE(window.zoomView()->Image1->message(),
+                 u"Only the thumbnail can be shown: the file is empty."_s);
+        QCOMPARE(window.zoomView()->Image1->image(), window.Image1->Picture()->thumbnail());
         QVERIFY(writeText(path(m_photos, u"IMG_0001.JPG"_s), kept));
         break;
     }

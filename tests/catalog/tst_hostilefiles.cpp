@@ -115,6 +115,8 @@ void tst_HostileFiles::namesAtTheLengthLimit()
 void tst_HostileFiles::brokenPicturesStillLoadAndSaveTheirRecords_data()
 {
     QTest::addColumn<QByteArray>("contents");
+    // What the thumbnail box says in place.
+    QTest::addColumn<QString>("shown");
 
     QByteArray truncated;
     {
@@ -125,27 +127,33 @@ void tst_HostileFiles::brokenPicturesStillLoadAndSaveTheirRecords_data()
         truncated = file.read(file.size() / 3);
         file.remove();
     }
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("text") << QByteArray("these are not the pixels you are looking for");
-    QTest::newRow("JPEG cut short") << truncated;
+    const QString notAPicture =
+        u"Cannot show this picture: the file is not a JPEG, GIF, BMP or TIFF picture."_s;
+    QTest::newRow("empty") << QByteArray() << u"Cannot show this picture: the file is empty."_s;
+    QTest::newRow("text") << QByteArray("these are not the pixels you are looking for")
+                          << notAPicture;
+    // A third of a small picture of one colour is all headers.
+    QTest::newRow("JPEG cut short")
+        << truncated << u"Cannot show this picture: the file ends before the picture does."_s;
     QTest::newRow("PNG under a picture name") << [] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         TestPictures::filled(QSize(20, 20), Qt::red).save(&buffer, "PNG");
         return bytes;
-    }();
+    }() << notAPicture;
     QTest::newRow("GIF claiming 65535 x 65535") << [] {
         QByteArray bytes("GIF89a");
         bytes.append("\xff\xff\xff\xff\x00\x00\x00", 7);
         bytes.append("\x2c\x00\x00\x00\x00\xff\xff\xff\xff\x00\x02\x02\x44\x01\x00\x3b", 16);
         return bytes;
-    }();
+    }() << u"Cannot show this picture: the picture is larger than 250 megapixels."_s;
 }
 
 void tst_HostileFiles::brokenPicturesStillLoadAndSaveTheirRecords()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(QString, shown);
 
     const QString name = u"Attic;2005-6-7;Loft;dusty;box.jpg"_s;
     QVERIFY(writeText(QDir(folder()).filePath(name), contents));
@@ -157,10 +165,8 @@ void tst_HostileFiles::brokenPicturesStillLoadAndSaveTheirRecords()
     QCOMPARE(window.piclocation->Text(), u"Loft"_s);
     QCOMPARE(window.picdescription->text(), u"dusty"_s);
     QCOMPARE(window.dtpick->date(), QDate(2005, 6, 7));
-    if (!window.Image1->message().isEmpty()) {
-        QCOMPARE(m_fixture->reporter.messages.size(), 1);
-        QVERIFY(m_fixture->reporter.messages.first().contains(name));
-    }
+    QCOMPARE(window.Image1->message(), shown);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
 
     QTest::mouseClick(window.picdescription, Qt::LeftButton);
     QTest::keyClicks(window.picdescription, u" too"_s);

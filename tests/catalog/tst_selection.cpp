@@ -30,7 +30,7 @@ private Q_SLOTS:
     void keyboardSelectionLoadsTheNextPicture();
     void selectionClosesTheBrowseLists();
 
-    void brokenPictureIsReportedAndTheRecordStillLoads();
+    void brokenPictureSaysWhyInPlaceAndTheRecordStillLoads();
     void fileGoneSinceListingIsReported();
     void dateTheDateBoxCannotHoldIsReported();
 
@@ -223,7 +223,7 @@ void tst_Selection::selectionClosesTheBrowseLists()
     QVERIFY(window.Drive1->isHidden());
 }
 
-void tst_Selection::brokenPictureIsReportedAndTheRecordStillLoads()
+void tst_Selection::brokenPictureSaysWhyInPlaceAndTheRecordStillLoads()
 {
     const QString broken = u"Broken;2005-6-7;Attic;half a file;dust.jpg"_s;
     QVERIFY(writeText(QDir(folder()).filePath(broken), "this is not a picture"));
@@ -231,10 +231,10 @@ void tst_Selection::brokenPictureIsReportedAndTheRecordStillLoads()
     QVERIFY(clickFile(*window.File1, u"good.jpg"_s));
 
     QVERIFY(clickFile(*window.File1, broken));
-    QCOMPARE(m_fixture->reporter.messages.size(), 1);
-    QVERIFY2(m_fixture->reporter.messages.first().contains(broken),
-             qPrintable(m_fixture->reporter.messages.first()));
-    QVERIFY(!window.Image1->message().isEmpty());
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+    QCOMPARE(window.Image1->message(),
+             u"Cannot show this picture: the file is not a JPEG, GIF, BMP or TIFF picture."_s);
+    QCOMPARE(window.lblsize->text(), u"picture size unknown"_s);
     QVERIFY(!window.Image1->Picture());
     QCOMPARE(window.filename->text(), u"Broken"_s);
     QCOMPARE(window.dtpick->date(), QDate(2005, 6, 7));

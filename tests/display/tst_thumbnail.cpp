@@ -1,5 +1,6 @@
 #include "imagebox.h"
 #include "qtpictureloader.h"
+#include "testpictures.h"
 #include "thumbnail.h"
 
 #include <QFile>
@@ -43,12 +44,17 @@ private Q_SLOTS:
     void showThumbnail_data();
     void showThumbnail();
     void secondPictureReplacesFirst();
-    void failedLoadShowsMessage();
+    void failedLoadSaysWhyInPlace_data();
+    void failedLoadSaysWhyInPlace();
+    void pictureShownInPartSaysWhatIsMissing();
+    void showsThePictureUpright_data();
+    void showsThePictureUpright();
     void imageBoxClick();
     void imageBoxFractionsAndNaturalSize();
 
 private:
     QString writePicture(const QString &name, QSize size, QColor color = Qt::darkGreen);
+    QString writeBytes(const QString &name, const QByteArray &bytes);
 
     QTemporaryDir m_dir;
     QtPictureLoader m_loader;
@@ -78,6 +84,15 @@ QString tst_Thumbnail::writePicture(const QString &name, QSize size, QColor colo
 {
     const QString path = m_dir.filePath(name);
     if (!filled(size, color).save(path, "jpeg"))
+        return {};
+    return path;
+}
+
+QString tst_Thumbnail::writeBytes(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};
     return path;
 }
@@ -167,9 +182,8 @@ void tst_Thumbnail::showThumbnail()
     const QString path = writePicture(QStringLiteral("Title;2003-7-4;Tallinn.jpg"), size);
     QVERIFY(!path.isEmpty());
 
-    const Status status = ShowThumbnail(m_loader, path, *m_image, *m_size);
+    ShowThumbnail(m_loader, path, *m_image, *m_size);
 
-    QVERIFY2(status.ok(), qPrintable(status.error()));
     QCOMPARE(m_size->text(), caption);
     QCOMPARE(placementOf(*m_image), expected);
     QCOMPARE(m_image->geometry(), pixels);
@@ -186,12 +200,12 @@ void tst_Thumbnail::secondPictureReplacesFirst()
 {
     const QString first = writePicture(QStringLiteral("first.jpg"), QSize(480, 640), Qt::red);
     const QString second = writePicture(QStringLiteral("second.jpg"), QSize(800, 200), Qt::blue);
-    QVERIFY(ShowThumbnail(m_loader, first, *m_image, *m_size).ok());
+    ShowThumbnail(m_loader, first, *m_image, *m_size);
     const PictureRef firstPicture = m_image->Picture();
 
-    const Status status = ShowThumbnail(m_loader, second, *m_image, *m_size);
+    ShowThumbnail(m_loader, second, *m_image, *m_size);
 
-    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QVERIFY(m_image->message().isEmpty());
     QCOMPARE(m_size->text(), QStringLiteral("800 x 200"));
     QCOMPARE(placementOf(*m_image), (ImagePlacement{8, 131.375f, 201, 50.25f}));
     QVERIFY(m_image->Picture() != firstPicture);
@@ -200,31 +214,93 @@ void tst_Thumbnail::secondPictureReplacesFirst()
     QCOMPARE(firstPicture->size(), QSize(480, 640));
 }
 
-void tst_Thumbnail::failedLoadShowsMessage()
+void tst_Thumbnail::failedLoadSaysWhyInPlace_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+
+    const QByteArray jpeg = TestPictures::bytesOf(filled(QSize(640, 480), Qt::red), "jpeg");
+    QTest::newRow("not a picture")
+        << QByteArray("not a picture at all")
+        << "Cannot show this picture: the file is not a JPEG, GIF, BMP or TIFF picture."
+        << "picture size unknown";
+    QTest::newRow("empty") << QByteArray() << "Cannot show this picture: the file is empty."
+                           << "picture size unknown";
+    // The header was read: the size is known.
+    QTest::newRow("cut before its picture data")
+        << TestPictures::jpegBeforeItsData(jpeg)
+        << "Cannot show this picture: the file ends before the picture does."
+        << "640 x 480";
+}
+
+void tst_Thumbnail::failedLoadSaysWhyInPlace()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
     const QString good = writePicture(QStringLiteral("good.jpg"), QSize(640, 480));
-    QVERIFY(ShowThumbnail(m_loader, good, *m_image, *m_size).ok());
-    const QString broken = m_dir.filePath(QStringLiteral("Broken;2003-7-4.jpg"));
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a picture at all");
-    file.close();
+    ShowThumbnail(m_loader, good, *m_image, *m_size);
+    QVERIFY(m_image->message().isEmpty());
+    const QString broken = writeBytes(QStringLiteral("Broken;2003-7-4.jpg"), bytes);
+    QVERIFY(!broken.isEmpty());
 
-    const Status status = ShowThumbnail(m_loader, broken, *m_image, *m_size);
+    ShowThumbnail(m_loader, broken, *m_image, *m_size);
 
-    QVERIFY(!status.ok());
-    QVERIFY2(status.error().contains(QStringLiteral("Broken;2003-7-4.jpg")),
-             qPrintable(status.error()));
-    QCOMPARE(m_image->message(), QStringLiteral("Cannot show this picture"));
+    QCOMPARE(m_image->message(), message);
     QVERIFY(!m_image->Picture());
     QCOMPARE(placementOf(*m_image), (ImagePlacement{8, 56, 201, 201}));
     QVERIFY(m_image->isVisible());
-    QCOMPARE(m_size->text(), QStringLiteral("picture size unknown"));
+    QCOMPARE(m_size->text(), caption);
 
     // The next good picture clears the message again.
-    QVERIFY(ShowThumbnail(m_loader, good, *m_image, *m_size).ok());
+    ShowThumbnail(m_loader, good, *m_image, *m_size);
     QVERIFY(m_image->message().isEmpty());
     QCOMPARE(m_size->text(), QStringLiteral("640 x 480"));
+}
+
+void tst_Thumbnail::pictureShownInPartSaysWhatIsMissing()
+{
+    const QByteArray jpeg = TestPictures::bytesOf(filled(QSize(640, 480), Qt::red), "jpeg");
+    const qsizetype dataStarts = TestPictures::jpegBeforeItsData(jpeg).size();
+    const QString path = writeBytes(QStringLiteral("cut.jpg"),
+                                    jpeg.left(dataStarts + (jpeg.size() - dataStarts) / 2));
+    QVERIFY(!path.isEmpty());
+
+    ShowThumbnail(m_loader, path, *m_image, *m_size);
+
+    QVERIFY(m_image->Picture());
+    QCOMPARE(m_image->message(),
+             QStringLiteral("Shown in part: the file ends before the picture does."));
+    QCOMPARE(m_size->text(), QStringLiteral("640 x 480"));
+    QCOMPARE(placementOf(*m_image), FitThumbnail(QSize(640, 480)));
+    // The part that is there is drawn, the note over its foot.
+    const QImage drawn = m_image->grab().toImage();
+    const QRgb top = drawn.pixel(drawn.width() / 2, 5);
+    QVERIFY(qRed(top) > 200 && qGreen(top) < 60 && qBlue(top) < 60);
+}
+
+void tst_Thumbnail::showsThePictureUpright_data()
+{
+    TestPictures::addOrientationRows();
+}
+
+// Whichever way it was stored, the picture is drawn upright, in a box of its upright shape, with
+// its upright size.
+void tst_Thumbnail::showsThePictureUpright()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, tag);
+    const QString path = m_dir.filePath(QStringLiteral("turned.") + QString::fromLatin1(format));
+    QVERIFY(TestPictures::writeOriented(path, QSize(300, 450), tag, format));
+
+    ShowThumbnail(m_loader, path, *m_image, *m_size);
+
+    QVERIFY(m_image->message().isEmpty());
+    QCOMPARE(m_size->text(), QStringLiteral("300 x 450"));
+    QCOMPARE(placementOf(*m_image), (ImagePlacement{41.5f, 56, 134, 201}));
+    QCOMPARE(TestPictures::cornerColours(m_image->grab().toImage()),
+             QStringLiteral("red blue green white"));
 }
 
 void tst_Thumbnail::imageBoxClick()

@@ -39,6 +39,7 @@ public:
     QSize size() const override { return m_size; }
     QImage thumbnail() const override { return {}; }
     Result<QImage> render(QSize) const override { return QImage(); }
+    QString problem() const override { return {}; }
 
 private:
     QSize m_size;
@@ -68,6 +69,9 @@ private Q_SLOTS:
     void fileGoneAfterLoading_data();
     void fileGoneAfterLoading();
     void failedDecodingShowsThumbnail();
+    void pictureShownInPartSaysWhatIsMissing();
+    void showsThePictureUpright_data();
+    void showsThePictureUpright();
 
 private:
     QString writePicture(const QString &name, QSize size);
@@ -207,9 +211,9 @@ void tst_Zoom::showZoom()
     QVERIFY(picture);
     Form2 form;
 
-    const Status status = ShowZoom(form, picture, screen);
+    ShowZoom(form, picture, screen);
 
-    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QVERIFY(form.Image1->message().isEmpty());
     QVERIFY(form.isVisible());
     QCOMPARE(form.frameGeometry(), window);
     QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -225,7 +229,8 @@ void tst_Zoom::centredOnASecondScreen()
     QVERIFY(picture);
     Form2 form;
     // A second screen of the same size to the right of the first.
-    QVERIFY(ShowZoom(form, picture, screen.translated(screen.width(), 0)).ok());
+    ShowZoom(form, picture, screen.translated(screen.width(), 0));
+    QVERIFY(form.Image1->message().isEmpty());
     QCOMPARE(form.frameGeometry(), QRect(1024 + 224, 0, 576, 768));
 }
 
@@ -235,7 +240,8 @@ void tst_Zoom::decodesAtShownSize()
     QVERIFY(picture);
     Form2 form;
 
-    QVERIFY(ShowZoom(form, picture, screen).ok());
+    ShowZoom(form, picture, screen);
+    QVERIFY(form.Image1->message().isEmpty());
 
     // The image is 921.6 x 691.2 pixels; the picture is decoded to fit them.
     QCOMPARE(form.Image1->size(), QSize(922, 691));
@@ -250,7 +256,8 @@ void tst_Zoom::clickOnImageHides()
     const PictureRef picture = loadPicture(u"click.jpg"_s, QSize(640, 480));
     QVERIFY(picture);
     Form2 form;
-    QVERIFY(ShowZoom(form, picture, screen).ok());
+    ShowZoom(form, picture, screen);
+    QVERIFY(form.Image1->message().isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect layout = form.frameGeometry();
 
@@ -273,12 +280,14 @@ void tst_Zoom::showsAgainForNewPicture()
     const PictureRef second = loadPicture(u"second.tif"_s, QSize(300, 400));
     QVERIFY(first && second);
     Form2 form;
-    QVERIFY(ShowZoom(form, first, screen).ok());
+    ShowZoom(form, first, screen);
+    QVERIFY(form.Image1->message().isEmpty());
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, form.Image1->rect().center());
     QVERIFY(!form.isVisible());
 
-    QVERIFY(ShowZoom(form, second, screen).ok());
+    ShowZoom(form, second, screen);
+    QVERIFY(form.Image1->message().isEmpty());
 
     QVERIFY(form.isVisible());
     QCOMPARE(form.Image1->Picture(), second);
@@ -288,7 +297,8 @@ void tst_Zoom::showsAgainForNewPicture()
     QCOMPARE(form.Image1->image().size(), QSize(300, 400));
 
     // Shown again while open: laid out afresh for the picture given.
-    QVERIFY(ShowZoom(form, first, screen).ok());
+    ShowZoom(form, first, screen);
+    QVERIFY(form.Image1->message().isEmpty());
     QVERIFY(form.isVisible());
     QCOMPARE(form.frameGeometry(), QRect(0, 0, 1024, 768));
     QCOMPARE(form.Image1->Picture(), first);
@@ -307,6 +317,9 @@ void tst_Zoom::noSizeShowsNothing_data()
     QTest::newRow("no height") << sized(QSize(300, 0)) << false;
     QTest::newRow("no picture, window open") << PictureRef() << true;
     QTest::newRow("no size, window open") << sized(QSize(0, 0)) << true;
+    // A picture that cannot be shown has a size but no thumbnail.
+    QTest::newRow("nothing to draw") << sized(QSize(300, 400)) << false;
+    QTest::newRow("nothing to draw, window open") << sized(QSize(300, 400)) << true;
 }
 
 void tst_Zoom::noSizeShowsNothing()
@@ -317,13 +330,14 @@ void tst_Zoom::noSizeShowsNothing()
     if (shownBefore) {
         const PictureRef earlier = loadPicture(u"earlier.jpg"_s, QSize(300, 400));
         QVERIFY(earlier);
-        QVERIFY(ShowZoom(form, earlier, screen).ok());
+        ShowZoom(form, earlier, screen);
+        QVERIFY(form.Image1->message().isEmpty());
     }
     const QRect before = form.frameGeometry();
 
-    const Status status = ShowZoom(form, picture, screen);
+    ShowZoom(form, picture, screen);
 
-    QVERIFY(status.ok());
+    QVERIFY(form.Image1->message().isEmpty());
     QCOMPARE(form.isVisible(), shownBefore);
     QCOMPARE(form.frameGeometry(), before);
 }
@@ -349,9 +363,9 @@ void tst_Zoom::fileGoneAfterLoading()
         QVERIFY(QFile::rename(path, m_dir.filePath(u"New title;2003-7-4.jpg"_s)));
     Form2 form;
 
-    const Status status = ShowZoom(form, *picture, screen);
+    ShowZoom(form, *picture, screen);
 
-    QVERIFY2(status.ok(), qPrintable(status.error()));
+    QVERIFY(form.Image1->message().isEmpty());
     QVERIFY(form.isVisible());
     QCOMPARE(form.Image1->image().height(), form.Image1->height());
 }
@@ -368,14 +382,61 @@ void tst_Zoom::failedDecodingShowsThumbnail()
     file.close();
     Form2 form;
 
-    const Status status = ShowZoom(form, *picture, screen);
+    ShowZoom(form, *picture, screen);
 
-    QVERIFY(!status.ok());
-    QVERIFY2(status.error().contains(u"Broken later;2003-7-4.jpg"_s), qPrintable(status.error()));
+    QCOMPARE(form.Image1->message(), u"Only the thumbnail can be shown: the file is empty."_s);
     QVERIFY(form.isVisible());
     QCOMPARE(form.frameGeometry(), QRect(0, 0, 1024, 768));
     QCOMPARE(form.Image1->image(), (*picture)->thumbnail());
     QCOMPARE(form.Image1->size(), QSize(922, 691));
+}
+
+void tst_Zoom::pictureShownInPartSaysWhatIsMissing()
+{
+    const QByteArray jpeg =
+        TestPictures::bytesOf(TestPictures::filled(QSize(400, 300), Qt::red), "jpeg");
+    const qsizetype dataStarts = TestPictures::jpegBeforeItsData(jpeg).size();
+    const QString path = m_dir.filePath(u"cut.jpg"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jpeg.left(dataStarts + (jpeg.size() - dataStarts) / 2));
+    file.close();
+    const Result<PictureRef> picture = m_loader.load(path, QSize(201, 201));
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    Form2 form;
+
+    ShowZoom(form, *picture, screen);
+
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.frameGeometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(form.Image1->message(), u"Shown in part: the file ends before the picture does."_s);
+    QCOMPARE(form.Image1->image().size(), QSize(400, 300));
+}
+
+void tst_Zoom::showsThePictureUpright_data()
+{
+    TestPictures::addOrientationRows();
+}
+
+// Whichever way it was stored, the picture is drawn upright, in a window of its upright shape.
+void tst_Zoom::showsThePictureUpright()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, tag);
+    const QString path = m_dir.filePath(u"turned."_s + QString::fromLatin1(format));
+    QVERIFY(TestPictures::writeOriented(path, QSize(300, 450), tag, format));
+    const Result<PictureRef> picture = m_loader.load(path, QSize(201, 201));
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    Form2 form;
+
+    ShowZoom(form, *picture, screen);
+
+    QVERIFY(form.Image1->message().isEmpty());
+    QCOMPARE(form.frameGeometry(), QRect(256, 0, 512, 768));
+    QCOMPARE(placementOf(*form.Image1),
+             (ImagePlacement{fromTwips(384), fromTwips(230.4), fromTwips(6912), fromTwips(10368)}));
+    QCOMPARE(form.Image1->image().size(), QSize(300, 450));
+    QCOMPARE(TestPictures::cornerColours(form.Image1->grab().toImage()), u"red blue green white"_s);
 }
 
 QTEST_MAIN(tst_Zoom)

@@ -4,13 +4,18 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+using TestPictures::cornerColours;
 using TestPictures::filled;
+using TestPictures::jpegBeforeItsData;
 using TestPictures::save;
+
+const QString upright = QStringLiteral("red blue green white");
 
 bool isRed(QRgb pixel)
 {
@@ -107,6 +112,14 @@ QByteArray multiPageTiff(const QList<QImage> &pages)
     return bytes;
 }
 
+// The top half red, the bottom half blue.
+QImage redOverBlue(QSize size)
+{
+    QImage image = filled(size, Qt::blue);
+    QPainter(&image).fillRect(0, 0, size.width(), size.height() / 2, Qt::red);
+    return image;
+}
+
 } // namespace
 
 class tst_PictureLoader : public QObject
@@ -121,7 +134,9 @@ private Q_SLOTS:
     void contentDecidesTheFormat();
     void refusesWhatIsNoPicture_data();
     void refusesWhatIsNoPicture();
-    void survivesTruncatedJpeg();
+    void showsTheReadablePartOfACutJpeg();
+    void tellsWhyAFileCannotBeShown_data();
+    void tellsWhyAFileCannotBeShown();
     void refusesHugeHeaderBeforeDecoding_data();
     void refusesHugeHeaderBeforeDecoding();
     void decodesLargeJpegAtThumbnailSize();
@@ -129,6 +144,9 @@ private Q_SLOTS:
     void choosesTiffPageForBound_data();
     void choosesTiffPageForBound();
     void ignoresTiffPageOfAnotherShape();
+    void turnsThePictureUpright_data();
+    void turnsThePictureUpright();
+    void decodesTurnedJpegAtThumbnailSize();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -188,13 +206,15 @@ void tst_PictureLoader::refusesWhatIsNoPicture_data()
     QTest::addColumn<QByteArray>("writeAs"); // an image format, "text", "empty" or "none"
     QTest::addColumn<QString>("reason");
 
-    const QString notPicture = QStringLiteral("is not a JPEG, GIF, BMP or TIFF picture");
+    const QString notPicture = QStringLiteral("the file is not a JPEG, GIF, BMP or TIFF picture");
     QTest::newRow("PNG named .jpg") << "png.jpg" << QByteArray("png") << notPicture;
     QTest::newRow("icon named .bmp") << "icon.bmp" << QByteArray("ico") << notPicture;
     QTest::newRow("WebP named .gif") << "webp.gif" << QByteArray("webp") << notPicture;
     QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("text") << notPicture;
     QTest::newRow("empty file") << "empty.tif" << QByteArray("empty") << "the file is empty";
-    QTest::newRow("missing file") << "gone.jpg" << QByteArray("none") << "Cannot open";
+    // The end of the sentence is the system's own words.
+    QTest::newRow("missing file") << "gone.jpg" << QByteArray("none")
+                                  << "the file cannot be opened (no such file";
 }
 
 void tst_PictureLoader::refusesWhatIsNoPicture()
@@ -212,59 +232,140 @@ void tst_PictureLoader::refusesWhatIsNoPicture()
     const Result<PictureRef> picture = m_loader.load(path(name), QSize(201, 201));
 
     QVERIFY(!picture.ok());
-    QVERIFY2(picture.error().contains(name), qPrintable(picture.error()));
-    QVERIFY2(picture.error().contains(reason), qPrintable(picture.error()));
+    QVERIFY2(picture.error().startsWith(reason, Qt::CaseInsensitive), qPrintable(picture.error()));
 }
 
-void tst_PictureLoader::survivesTruncatedJpeg()
+// As every viewer does: the rows that are there, the rest left plain, and a word that the file
+// ends early.
+void tst_PictureLoader::showsTheReadablePartOfACutJpeg()
 {
-    QImage noise(640, 480, QImage::Format_RGB32);
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
-    QVERIFY(noise.save(path("whole.jpg"), "jpeg"));
-    QFile whole(path("whole.jpg"));
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QByteArray bytes = whole.readAll();
-    writeBytes(path("cut.jpg"), bytes.left(bytes.size() / 2));
+    const QByteArray whole = TestPictures::bytesOf(redOverBlue(QSize(640, 480)), "jpeg");
+    writeBytes(path("cut.jpg"), whole.left(whole.size() / 4));
 
-    const Result<PictureRef> picture = m_loader.load(path("cut.jpg"), QSize(201, 201));
+    const Result<PictureRef> picture = m_loader.load(path("cut.jpg"), QSize(200, 200));
 
-    // The decoder may show what it could read, or give up; either way it says what happened.
-    if (picture.ok()) {
-        QCOMPARE((*picture)->size(), QSize(640, 480));
-        const QImage thumbnail = (*picture)->thumbnail();
-        QVERIFY(!thumbnail.isNull());
-        QVERIFY(thumbnail.width() <= 201 && thumbnail.height() <= 201);
-    } else {
-        QVERIFY2(picture.error().contains(QStringLiteral("cut.jpg")), qPrintable(picture.error()));
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    QCOMPARE((*picture)->size(), QSize(640, 480));
+    QCOMPARE((*picture)->problem(), QStringLiteral("the file ends before the picture does"));
+    const QImage thumbnail = (*picture)->thumbnail();
+    QCOMPARE(thumbnail.size(), QSize(200, 150));
+    QVERIFY(isRed(thumbnail.pixel(100, 10)));
+    const QRgb missing = thumbnail.pixel(100, 140);
+    QVERIFY(!isBlue(missing) && !isRed(missing));
+
+    const Result<QImage> rendered = (*picture)->render(QSize(640, 480));
+    QVERIFY2(rendered.ok(), qPrintable(rendered.error()));
+    QVERIFY(isRed(rendered->pixel(320, 20)));
+}
+
+void tst_PictureLoader::tellsWhyAFileCannotBeShown_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    // The size the picture comes with when its header gives one; invalid when it fails.
+    QTest::addColumn<QSize>("size");
+    // Whether it is shown, in part or, without a reason, whole.
+    QTest::addColumn<bool>("inPart");
+
+    const QString endsEarly = QStringLiteral("the file ends before the picture does");
+    const QString noData = QStringLiteral("the file holds no picture data");
+    const QImage picture = redOverBlue(QSize(64, 48));
+    const QByteArray jpeg = TestPictures::bytesOf(picture, "jpeg");
+    const QByteArray gif = TestPictures::gifOf(picture);
+    const QByteArray bmp = TestPictures::bytesOf(picture, "bmp");
+    const QByteArray tiff = TestPictures::bytesOf(picture, "tiff");
+    const QByteArray tiffDataLast = multiPageTiff({picture});
+    const QByteArray cameraBlock = TestPictures::exifBlock(1);
+
+    QTest::newRow("JPEG of the camera's block only")
+        << "info.jpg" << QByteArray("\xFF\xD8" + cameraBlock + "\xFF\xD9") << noData << QSize()
+        << false;
+    QTest::newRow("JPEG cut in the camera's block")
+        << "info cut.jpg" << QByteArray("\xFF\xD8" + cameraBlock.left(12)) << endsEarly << QSize()
+        << false;
+    QTest::newRow("JPEG cut before its picture data")
+        << "headers.jpg" << jpegBeforeItsData(jpeg) << endsEarly << QSize(64, 48) << false;
+    QTest::newRow("JPEG cut in its picture data")
+        << "half.jpg" << jpeg.left((jpegBeforeItsData(jpeg).size() + jpeg.size()) / 2) << endsEarly
+        << QSize(64, 48) << true;
+    // Padding or a maker's trailer after the end marker is no damage, however long.
+    QTest::newRow("JPEG followed by a short trailer")
+        << "trailer.jpg" << jpeg + QByteArray(1000, '\0') << QString() << QSize(64, 48) << true;
+    QTest::newRow("JPEG followed by a long trailer")
+        << "long trailer.jpg" << jpeg + QByteArray(100'000, '\xFF') << QString() << QSize(64, 48)
+        << true;
+    QTest::newRow("JPEG with its end marker and no frame")
+        << "markers.jpg" << QByteArray("\xFF\xD8\xFF\xD9") << noData << QSize() << false;
+    QTest::newRow("GIF cut in its colour table")
+        << "table.gif" << gif.left(100) << endsEarly << QSize() << false;
+    QTest::newRow("GIF cut in its picture data")
+        << "half.gif" << gif.left(gif.size() / 2) << endsEarly << QSize(64, 48) << true;
+    QTest::newRow("GIF without an image")
+        << "none.gif" << QByteArray(gif.left(13 + 128 * 3) + "\x3B") << noData << QSize() << false;
+    QTest::newRow("BMP cut in its rows")
+        << "half.bmp" << bmp.left(bmp.size() / 2) << endsEarly << QSize(64, 48) << false;
+    QTest::newRow("TIFF cut before its directory")
+        << "half.tif" << tiff.left(tiff.size() / 2) << endsEarly << QSize() << false;
+    QTest::newRow("TIFF cut in its strips")
+        << "strips.tif" << tiffDataLast.left(tiffDataLast.size() / 2) << endsEarly << QSize(64, 48)
+        << false;
+}
+
+void tst_PictureLoader::tellsWhyAFileCannotBeShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(QSize, size);
+    QFETCH(bool, inPart);
+    writeBytes(path(name), bytes);
+
+    const Result<PictureRef> picture = m_loader.load(path(name), QSize(201, 201));
+
+    if (!size.isValid()) {
+        QVERIFY(!picture.ok());
+        QCOMPARE(picture.error(), reason);
+        return;
     }
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    QCOMPARE((*picture)->size(), size);
+    QCOMPARE((*picture)->problem(), reason);
+    QCOMPARE(!(*picture)->thumbnail().isNull(), inPart);
+    const Result<QImage> rendered = (*picture)->render(QSize(100, 100));
+    QCOMPARE(rendered.ok(), inPart);
+    if (inPart)
+        QVERIFY(isRed(rendered->pixel(rendered->width() / 2, 2)));
+    else
+        QCOMPARE(rendered.error(), reason);
 }
 
 void tst_PictureLoader::refusesHugeHeaderBeforeDecoding_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("claimed");
+    QTest::addColumn<QSize>("claimed");
 
     // Qt's BMP reader itself rejects headers beyond 16384 x 16384.
-    QTest::newRow("BMP") << "huge.bmp" << bmpHeader(16384, 16384) << "16384 x 16384";
-    QTest::newRow("GIF") << "huge.gif" << gifHeader(65535, 65535) << "65535 x 65535";
+    QTest::newRow("BMP") << "huge.bmp" << bmpHeader(16384, 16384) << QSize(16384, 16384);
+    QTest::newRow("GIF") << "huge.gif" << gifHeader(65535, 65535) << QSize(65535, 65535);
 }
 
 void tst_PictureLoader::refusesHugeHeaderBeforeDecoding()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, claimed);
+    QFETCH(QSize, claimed);
     writeBytes(path(name), bytes);
 
     const Result<PictureRef> picture = m_loader.load(path(name), QSize(201, 201));
 
-    QVERIFY(!picture.ok());
-    QVERIFY2(picture.error().contains(name), qPrintable(picture.error()));
-    QVERIFY2(picture.error().contains(QStringLiteral("too large (%1 pixels)").arg(claimed)),
-             qPrintable(picture.error()));
+    // The size is told, nothing is decoded.
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    QCOMPARE((*picture)->size(), claimed);
+    QCOMPARE((*picture)->problem(), QStringLiteral("the picture is larger than 250 megapixels"));
+    QVERIFY((*picture)->thumbnail().isNull());
+    QVERIFY(!(*picture)->render(QSize(201, 201)).ok());
 }
 
 void tst_PictureLoader::decodesLargeJpegAtThumbnailSize()
@@ -344,6 +445,49 @@ void tst_PictureLoader::ignoresTiffPageOfAnotherShape()
 
     QVERIFY2(picture.ok(), qPrintable(picture.error()));
     QCOMPARE((*picture)->thumbnail().size(), QSize(100, 75));
+    QVERIFY(isRed(centre((*picture)->thumbnail())));
+}
+
+void tst_PictureLoader::turnsThePictureUpright_data()
+{
+    TestPictures::addOrientationRows();
+}
+
+// The mark is seen upright at 120 x 180 whichever way it was stored.
+void tst_PictureLoader::turnsThePictureUpright()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, tag);
+    const QString name = QStringLiteral("turned.") + QString::fromLatin1(format);
+    QVERIFY(TestPictures::writeOriented(path(name), QSize(120, 180), tag, format));
+
+    const Result<PictureRef> picture = m_loader.load(path(name), QSize(60, 60));
+
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    QCOMPARE((*picture)->size(), QSize(120, 180));
+    QVERIFY((*picture)->problem().isEmpty());
+    QCOMPARE((*picture)->thumbnail().size(), QSize(40, 60));
+    QCOMPARE(cornerColours((*picture)->thumbnail()), upright);
+    for (const QSize bound : {QSize(90, 90), QSize(1000, 1000)}) {
+        const Result<QImage> rendered = (*picture)->render(bound);
+        QVERIFY2(rendered.ok(), qPrintable(rendered.error()));
+        QCOMPARE(rendered->size(),
+                 QSize(120, 180).scaled(bound, Qt::KeepAspectRatio).boundedTo(QSize(120, 180)));
+        QCOMPARE(cornerColours(*rendered), upright);
+    }
+}
+
+// A phone's portrait picture, stored lying down, is decoded at the size of its thumbnail.
+void tst_PictureLoader::decodesTurnedJpegAtThumbnailSize()
+{
+    writeBytes(path("phone.jpg"),
+               TestPictures::jpegWithOrientation(filled(QSize(6000, 4000), Qt::red), 6));
+
+    const Result<PictureRef> picture = m_loader.load(path("phone.jpg"), QSize(201, 201));
+
+    QVERIFY2(picture.ok(), qPrintable(picture.error()));
+    QCOMPARE((*picture)->size(), QSize(4000, 6000));
+    QCOMPARE((*picture)->thumbnail().size(), QSize(134, 201));
     QVERIFY(isRed(centre((*picture)->thumbnail())));
 }
 
