@@ -34,6 +34,9 @@ private Q_SLOTS:
     void clickOnSaveKeepsTheSubjectBeingTyped();
     void enterOnAFocusedButtonPressesThatButton();
 
+    void charactersThisSystemTakesAreSaved_data();
+    void charactersThisSystemTakesAreSaved();
+
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void failedSaveKeepsThePlaceholderAndCanBeRetried();
@@ -293,6 +296,53 @@ void tst_Saving::enterOnAFocusedButtonPressesThatButton()
     QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001.JPG"_s});
 }
 
+void tst_Saving::charactersThisSystemTakesAreSaved_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("saved");
+
+#if defined(Q_OS_WIN)
+    QSKIP("Windows refuses these characters in a name");
+#else
+    QTest::newRow("question mark")
+        << QString() << u"Who is this?"_s << u"IMG_0001;2004-5-6;;Who is this?.JPG"_s;
+    QTest::newRow("colons") << QString() << u"Time: 10:30"_s
+                            << u"IMG_0001;2004-5-6;;Time: 10:30.JPG"_s;
+    QTest::newRow("angle brackets")
+        << u"<Select below>"_s << QString() << u"IMG_0001;2004-5-6;<Select below>;.JPG"_s;
+    QTest::newRow("quote, bar, star and backslash")
+        << u"a\\b"_s << u"\"x\" | y*"_s << u"IMG_0001;2004-5-6;a\\b;\"x\" | y*.JPG"_s;
+#endif
+}
+
+void tst_Saving::charactersThisSystemTakesAreSaved()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, description);
+    QFETCH(QString, saved);
+
+    tarvik &window = openWith({u"IMG_0001.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    if (!location.isEmpty()) {
+        window.piclocation->setFocus();
+        window.piclocation->lineEdit()->selectAll();
+        QTest::keyClicks(window.piclocation->lineEdit(), location);
+    }
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, description);
+    QTest::keyClick(window.picdescription, Qt::Key_Return);
+
+    QCOMPARE(namesIn(folder()), QStringList{saved});
+    QVERIFY2(m_fixture->reporter.messages.isEmpty(),
+             qPrintable(m_fixture->reporter.messages.join(u'\n')));
+    // Read back, the record holds the characters as typed.
+    QCOMPARE(window.File1->List(window.File1->ListIndex()), saved);
+    QCOMPARE(window.picdescription->text(), description);
+    if (!location.isEmpty())
+        QCOMPARE(window.piclocation->Text(), location);
+}
+
 void tst_Saving::failedSaveChangesNothing_data()
 {
     QTest::addColumn<QString>("description");
@@ -301,7 +351,9 @@ void tst_Saving::failedSaveChangesNothing_data()
     QTest::newRow("a file of that name exists") << u"taken"_s << u"already exists"_s;
     QTest::newRow("path separator") << u"a/b"_s << u"/"_s;
     QTest::newRow("going up a folder") << u"../x"_s << u"/"_s;
+#if defined(Q_OS_WIN)
     QTest::newRow("a character Windows refuses") << u"why?"_s << u"?"_s;
+#endif
     QTest::newRow("too long") << QString(300, u'x') << u"long"_s;
 }
 
