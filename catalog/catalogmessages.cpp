@@ -21,3 +21,24 @@ QString CatalogMessages::notSavedIncomplete(const QString &name)
               "could lose what its name holds.")
         .arg(name);
 }
+
+QString CatalogMessages::saveDropsText(const QString &name, const QStringList &dropped,
+                                       const QString &newName)
+{
+    QStringList quoted;
+    for (const QString &text : dropped)
+        quoted.append(u'"' + text + u'"');
+    return tr("The name \"%1\" holds text that the record's fields cannot show: %2.\n\nSaving "
+              "gives the file the name \"%3\", and that text is lost.")
+        .arg(name, quoted.join(tr(", ")), newName);
+}
+
+QString CatalogMessages::saveAnyway()
+{
+    return tr("Save anyway");
+}
+
+QString CatalogMessages::keepTheName()
+{
+    return tr("Keep the name");
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // The sentences the catalog window tells the user itself, each through tr(). Failures of the host
 // services reach the user in the services' own words. Names are given as shown.
@@ -17,4 +18,11 @@ public:
     [[nodiscard]] static QString notSavedStrayBytes(const QString &name);
     // A save refused because the record was not read in full.
     [[nodiscard]] static QString notSavedIncomplete(const QString &name);
+
+    // The question before a save that would drop `dropped`, texts of `name` that the fields cannot
+    // show, by giving the file the name `newName`; and its two answers.
+    [[nodiscard]] static QString saveDropsText(const QString &name, const QStringList &dropped,
+                                               const QString &newName);
+    [[nodiscard]] static QString saveAnyway();
+    [[nodiscard]] static QString keepTheName();
 };

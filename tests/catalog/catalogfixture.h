@@ -11,6 +11,7 @@
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "recordingreporter.h"
+#include "scriptedquestioner.h"
 #include "systemmessages.h"
 #include "tarvik.h"
 #include "testpictures.h"
@@ -178,11 +179,12 @@ struct CatalogFixture
     RecordingReporter reporter;
     FakeSystemInformation systemInformation;
     QtProgramLauncher launcher;
+    ScriptedQuestioner questioner;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher};
+        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
     }
 
     tarvik &open()
