@@ -25,4 +25,18 @@ public:
                                                const QString &newName);
     [[nodiscard]] static QString saveAnyway();
     [[nodiscard]] static QString keepTheName();
+
+    // The "Save Changes" button's tooltip, which tells the keys.
+    [[nodiscard]] static QString saveTip();
+    // An undo or redo of a save refused; `failure` is the sentence that says why.
+    [[nodiscard]] static QString notUndone(const QString &failure);
+    [[nodiscard]] static QString notRedone(const QString &failure);
+    // The file `name` reached under the other spelling `current`.
+    [[nodiscard]] static QString renamedSince(const QString &name, const QString &current);
+    // What the window title says for a few seconds after Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y.
+    [[nodiscard]] static QString titleNote(const QString &title, const QString &note);
+    [[nodiscard]] static QString undone(const QString &name);
+    [[nodiscard]] static QString redone(const QString &name);
+    [[nodiscard]] static QString nothingToUndo();
+    [[nodiscard]] static QString nothingToRedo();
 };

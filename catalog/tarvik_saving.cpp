@@ -64,6 +64,7 @@ void tarvik::update_Click()
             m_host.reporter.report(renamed.error());
             return;
         }
+        m_history.recordSave(folder, *current, composed);
     }
 
     // Cleared only once the file carries the record, so that a failed save leaves every field
