@@ -1,6 +1,7 @@
 // Tarvik Catalog: catalogues photographs in their own file names.
 
 #include "applicationsetup.h"
+#include "messageboxquestioner.h"
 #include "messageboxreporter.h"
 #include "platformsysteminformation.h"
 #include "qtfileservice.h"
@@ -22,9 +23,11 @@ int main(int argc, char *argv[])
     MessageBoxReporter reporter;
     PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
+    MessageBoxQuestioner questioner;
 
-    tarvik window({files, pictures, settings, reporter, systemInformation, launcher});
+    tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner});
     reporter.setParent(&window);
+    questioner.setParent(&window);
     window.show();
     return app.exec();
 }

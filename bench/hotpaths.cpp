@@ -14,6 +14,7 @@
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
+#include "questioner.h"
 #include "tarvik.h"
 
 #include <QApplication>
@@ -39,6 +40,18 @@ public:
     QStringList messages;
 };
 
+// Keeps the name whenever a save would drop text, as Enter or Escape would answer.
+class KeepingQuestioner : public Questioner
+{
+public:
+    bool confirm(const QString &question, const QString &, const QString &) override
+    {
+        questions.append(question);
+        return false;
+    }
+    QStringList questions;
+};
+
 // The real services, as the program's entry point picks them; the settings in a folder of their
 // own.
 struct ProgramHost
@@ -51,10 +64,11 @@ struct ProgramHost
     KeptReporter reporter;
     PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
+    KeepingQuestioner questioner;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher};
+        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
     }
 };
 
@@ -139,6 +153,8 @@ struct OpenedProgram
 
 bool checkQuiet(const ProgramHost &host)
 {
+    if (!host.questioner.questions.isEmpty())
+        return fail(QStringLiteral("the program asked: ") + host.questioner.questions.join(u" | "));
     if (host.reporter.messages.isEmpty())
         return true;
     return fail(QStringLiteral("the program reported: ") + host.reporter.messages.join(u" | "));

@@ -4,6 +4,7 @@ class FileService;
 class MessageReporter;
 class PictureLoader;
 class ProgramLauncher;
+class Questioner;
 class SettingsStore;
 class SystemInformationTool;
 
@@ -18,4 +19,6 @@ struct CatalogHost
     // For the About window's system-information launcher.
     SystemInformationTool &systemInformation;
     ProgramLauncher &launcher;
+    // Asks before a save that would drop text the record's fields cannot show.
+    Questioner &questioner;
 };

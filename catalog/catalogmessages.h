@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // The sentences the catalog window tells the user itself, each through tr(). Failures of the host
 // services reach the user in the services' own words. Names are given as shown.
@@ -17,4 +18,25 @@ public:
     [[nodiscard]] static QString notSavedStrayBytes(const QString &name);
     // A save refused because the record was not read in full.
     [[nodiscard]] static QString notSavedIncomplete(const QString &name);
+
+    // The question before a save that would drop `dropped`, texts of `name` that the fields cannot
+    // show, by giving the file the name `newName`; and its two answers.
+    [[nodiscard]] static QString saveDropsText(const QString &name, const QStringList &dropped,
+                                               const QString &newName);
+    [[nodiscard]] static QString saveAnyway();
+    [[nodiscard]] static QString keepTheName();
+
+    // The "Save Changes" button's tooltip, which tells the keys.
+    [[nodiscard]] static QString saveTip();
+    // An undo or redo of a save refused; `failure` is the sentence that says why.
+    [[nodiscard]] static QString notUndone(const QString &failure);
+    [[nodiscard]] static QString notRedone(const QString &failure);
+    // The file `name` reached under the other spelling `current`.
+    [[nodiscard]] static QString renamedSince(const QString &name, const QString &current);
+    // What the window title says for a few seconds after Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y.
+    [[nodiscard]] static QString titleNote(const QString &title, const QString &note);
+    [[nodiscard]] static QString undone(const QString &name);
+    [[nodiscard]] static QString redone(const QString &name);
+    [[nodiscard]] static QString nothingToUndo();
+    [[nodiscard]] static QString nothingToRedo();
 };

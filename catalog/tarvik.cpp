@@ -187,6 +187,7 @@ void tarvik::wireEvents()
     connect(piclocation, &ComboBox::Change, this, &tarvik::piclocation_Change);
     connect(update, &QPushButton::clicked, this, &tarvik::update_Click);
     connect(Image1, &ImageBox::Click, this, &tarvik::Image1_Click);
+    wireUndo();
 }
 
 bool tarvik::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloghost.h"
+#include "savehistory.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,7 @@ class ImageBox;
 class DatePicker;
 class Form2;
 class frmAbout;
+class QAction;
 class QCloseEvent;
 class QEvent;
 class QKeyEvent;
@@ -21,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 // The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
 // decoded from its file name.
@@ -102,6 +105,13 @@ public:
     // Saving (tarvik_saving.cpp).
     void update_Click();
 
+    // Undoing and redoing saves in the folder shown (tarvik_undo.cpp): Ctrl+Z, and Ctrl+Shift+Z
+    // or Ctrl+Y.
+    void undoSave_Triggered();
+    void redoSave_Triggered();
+    QAction *undoSave = nullptr;
+    QAction *redoSave = nullptr;
+
     // The zoom view (tarvik_zoom.cpp).
     void Image1_Click();
     // The zoom view while it is loaded, shown or hidden; null before the first zoom.
@@ -128,6 +138,16 @@ private:
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
 
+    // Undo and redo (tarvik_undo.cpp): the shortcuts, the tooltip that tells them, the title.
+    void wireUndo();
+    // Undoes (`back`) or redoes a save in the folder shown.
+    void stepThroughSaves(bool back);
+    // Reads the list again and selects `name`, which loads its record.
+    void showRenamedFile(const QString &name);
+    // The title tells `note` until the user acts or a few seconds have passed.
+    void showTitleNote(const QString &note);
+    void restoreTitle();
+
     CatalogHost m_host;
     QString m_separator;
     bool m_changed = false;
@@ -136,4 +156,9 @@ private:
     // False while the selected picture's record has not been loaded in full (a step of the
     // selection failed): saving it then could write a wrong date into its name.
     bool m_recordComplete = false;
+    // Every save since the start, to be undone and redone.
+    SaveHistory m_history;
+    // The window's own title, which a note after an undo or redo replaces for a while.
+    QString m_title;
+    QTimer *m_titleTimer = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "messagereporter.h"
 #include "nativename.h"
 #include "picturerecord.h"
+#include "questioner.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,11 +51,20 @@ void tarvik::update_Click()
         m_host.reporter.report(current.error());
         return;
     }
+
+    // Text of the name that the fields could not show would go without a word: ask first. Keeping
+    // the name leaves the fields and the selection as they are.
+    if (const QStringList dropped = DroppedTexts(listed, m_separator);
+        !dropped.isEmpty() &&
+        !m_host.questioner.confirm(CatalogMessages::saveDropsText(listed, dropped, composed),
+                                   CatalogMessages::saveAnyway(), CatalogMessages::keepTheName()))
+        return;
     if (*current != composed) {
         if (const Status renamed = m_host.files.rename(folder, *current, composed); !renamed) {
             m_host.reporter.report(renamed.error());
             return;
         }
+        m_history.recordSave(folder, *current, composed);
     }
 
     // Cleared only once the file carries the record, so that a failed save leaves every field

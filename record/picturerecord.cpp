@@ -54,6 +54,12 @@ void appendCleared(QString &out, QStringView text, QStringView separator)
     out.append(text.sliced(start));
 }
 
+// The name less its extension, when it has the extension of a picture.
+QString baseNameOf(const QString &name)
+{
+    return IsPictureName(name) ? SplitExtension(name).first : name;
+}
+
 } // namespace
 
 bool IsPictureName(QStringView name)
@@ -147,16 +153,10 @@ QString FormatRecordDate(QDate date)
 PictureRecord ParseFileName(const QString &name, QStringView separator)
 {
     PictureRecord record;
-    QString baseName;
-    if (IsPictureName(name)) {
-        auto [base, extension] = SplitExtension(name);
-        baseName = std::move(base);
-        record.extension = std::move(extension);
-    } else {
-        baseName = name;
-    }
+    if (IsPictureName(name))
+        record.extension = SplitExtension(name).second;
 
-    QStringList fields = SplitFields(baseName, separator);
+    QStringList fields = SplitFields(baseNameOf(name), separator);
     const qsizetype count = fields.size();
     if (count > 0)
         record.title = std::move(fields[0]);
@@ -169,6 +169,17 @@ PictureRecord ParseFileName(const QString &name, QStringView separator)
     if (count > 4)
         record.subjects = fields.sliced(4);
     return record;
+}
+
+QStringList DroppedTexts(const QString &name, QStringView separator)
+{
+    const QStringList fields = SplitFields(baseNameOf(name), separator);
+    QStringList dropped;
+    if (fields.size() > 1 && !fields[1].isEmpty() && !ParseRecordDate(fields[1]))
+        dropped.append(fields[1]);
+    if (fields.size() > 2 && fields[2] == locationPlaceholder)
+        dropped.append(fields[2]);
+    return dropped;
 }
 
 QString ComposeFileName(const PictureRecord &record, QStringView separator)

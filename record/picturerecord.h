@@ -50,6 +50,12 @@ inline constexpr QStringView locationPlaceholder = u"<select below>";
 
 [[nodiscard]] PictureRecord ParseFileName(const QString &name, QStringView separator);
 
+// The texts of `name` that a record decoded from it cannot hold, and that saving that record
+// therefore replaces: a second field that is not a date, such as "last spring" or the impossible
+// "2021-02-29" (the date box shows another date in its place), and a location that is the
+// placeholder (written as no location). Empty when a save keeps every text of the name.
+[[nodiscard]] QStringList DroppedTexts(const QString &name, QStringView separator);
+
 // The file name for `record`. Its date should be present (an absent one leaves the date field
 // empty); an absent location or extension counts as empty, and the location placeholder is written
 // as an empty location.

@@ -23,6 +23,10 @@
 #include <unistd.h>
 #if defined(Q_OS_LINUX)
 #include <sys/syscall.h>
+#include <sys/vfs.h>
+#elif defined(Q_OS_MACOS)
+#include <sys/mount.h>
+#include <sys/param.h>
 #endif
 
 using namespace FileServiceText;
@@ -124,7 +128,7 @@ QString fileReason(int error)
     }
 }
 
-QString renameReason(int error, const QString &newName)
+QString renameReason(int error, const QString &newName, bool windowsNamesOnly)
 {
     switch (error) {
     case EEXIST:
@@ -140,6 +144,9 @@ QString renameReason(int error, const QString &newName)
         return SystemMessages::tr("the system is using it");
     case EINVAL:
     case EILSEQ:
+        if (const QString refused = CharactersRefusedOnWindowsFileSystems(newName);
+            windowsNamesOnly && !refused.isEmpty())
+            return SystemMessages::fileSystemRefusesCharacters(refused);
         return SystemMessages::tr("the file system does not accept the name");
     case noSafeRename:
         return SystemMessages::tr(
@@ -148,6 +155,40 @@ QString renameReason(int error, const QString &newName)
     default:
         return commonReason(error);
     }
+}
+
+// Whether the folder `dir` lies on a file system made for Windows, which takes only the names
+// Windows allows whatever system mounts it: a FAT, exFAT or NTFS memory card or disk (through the
+// kernel or FUSE), or a share of a Windows server.
+bool takesWindowsNamesOnly(int dir)
+{
+#if defined(Q_OS_LINUX)
+    struct statfs info;
+    if (::fstatfs(dir, &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x4d44UL:     // FAT (msdos, vfat)
+    case 0x2011bab0UL: // exFAT
+    case 0x5346544eUL: // NTFS
+    case 0x7366746eUL: // NTFS (ntfs3)
+    case 0x65735546UL: // FUSE: ntfs-3g, exfat-fuse
+    case 0x517bUL:     // SMB
+    case 0xff534d42UL: // CIFS
+    case 0xfe534d42UL: // SMB2
+        return true;
+    default:
+        return false;
+    }
+#elif defined(Q_OS_MACOS)
+    struct statfs info;
+    if (::fstatfs(dir, &info) != 0)
+        return false;
+    const QByteArray type(info.f_fstypename);
+    return type == "msdos" || type == "exfat" || type == "ntfs" || type == "smbfs";
+#else
+    Q_UNUSED(dir);
+    return false;
+#endif
 }
 
 // A name as read from the folder. A name in plain ASCII, as most are, reads the same in the
@@ -420,6 +461,11 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
     return stored.first();
 }
 
+QString QtFileService::renameFailureReason(int error, const QString &newName, bool windowsNamesOnly)
+{
+    return renameReason(error, newName, windowsNamesOnly);
+}
+
 Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
 {
     const QString path = JoinPath(folder, name);
@@ -456,11 +502,21 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
         isSameFile(dir.get(), from.constData(), to.constData()))
         outcome = renameThroughTemporary(dir.get(), from, to);
 
-    if (!outcome.strandedAs.isEmpty())
-        return refuse(SystemMessages::leftUnderName(renameReason(outcome.error, newName),
-                                                    DecodeNativeName(outcome.strandedAs)));
-    if (outcome.error != 0)
-        return refuse(renameReason(outcome.error, newName));
+    if (outcome.error != 0) {
+        // A file system made for Windows answers EINVAL to a name holding a character it does not
+        // take; where links are unknown too, the rename then ends as one that cannot be made safe.
+        const bool refusedName =
+            outcome.error == EINVAL || outcome.error == EILSEQ || outcome.error == noSafeRename;
+        const bool windowsNamesOnly = refusedName &&
+                                      !CharactersRefusedOnWindowsFileSystems(newName).isEmpty() &&
+                                      takesWindowsNamesOnly(dir.get());
+        const QString reason = renameFailureReason(windowsNamesOnly ? EINVAL : outcome.error,
+                                                   newName, windowsNamesOnly);
+        if (!outcome.strandedAs.isEmpty())
+            return refuse(
+                SystemMessages::leftUnderName(reason, DecodeNativeName(outcome.strandedAs)));
+        return refuse(reason);
+    }
 
     // Make the new name durable. The rename has taken place whatever this answers, so a failure
     // here is not reported as a failed rename.

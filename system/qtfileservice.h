@@ -14,4 +14,12 @@ public:
     Result<QDateTime> lastModified(const QString &path) override;
     Result<QString> currentName(const QString &folder, const QString &name) override;
     Status rename(const QString &folder, const QString &name, const QString &newName) override;
+
+#if !defined(Q_OS_WIN)
+    // Why a rename to `newName` failed with the system error `error`, as the end of a sentence.
+    // `windowsNamesOnly` when the folder lies on a file system made for Windows (FAT, exFAT, NTFS),
+    // where EINVAL means that the name holds characters it does not take.
+    [[nodiscard]] static QString renameFailureReason(int error, const QString &newName,
+                                                     bool windowsNamesOnly);
+#endif
 };

@@ -1,5 +1,7 @@
 #include "systemmessages.h"
 
+#include <QStringList>
+
 QString SystemMessages::cannotReadFolder(const QString &folder, const QString &reason)
 {
     return tr("The folder \"%1\" cannot be read: %2.").arg(folder, reason);
@@ -69,6 +71,19 @@ QString SystemMessages::notAFileOfTheFolder()
 QString SystemMessages::leftUnderName(const QString &reason, const QString &name)
 {
     return tr("%1, and the file was left under the name \"%2\"").arg(reason, name);
+}
+
+QString SystemMessages::fileSystemRefusesCharacters(const QString &characters)
+{
+    // Each character on its own, a control character by its code, which shows nothing itself.
+    QStringList shown;
+    for (const QChar c : characters)
+        shown.append(
+            c.unicode() < 0x20
+                ? QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()
+                : QString(c));
+    return tr("the folder's file system does not take these characters in a name: %1")
+        .arg(shown.join(u' '));
 }
 
 QString SystemMessages::cannotReadSettings(const QString &file, const QString &reason)

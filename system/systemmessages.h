@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static QString folderCannotBeOpened(const QString &reason);
     [[nodiscard]] static QString notAFileOfTheFolder();
     [[nodiscard]] static QString leftUnderName(const QString &reason, const QString &name);
+    // `characters`, those of a new name that the folder's file system does not take, each once.
+    [[nodiscard]] static QString fileSystemRefusesCharacters(const QString &characters);
 
     // The settings store.
     [[nodiscard]] static QString cannotReadSettings(const QString &file, const QString &reason);

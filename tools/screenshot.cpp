@@ -6,6 +6,7 @@
 // Without a folder, it paints a few pictures with catalogue names into a temporary one.
 
 #include "filelist.h"
+#include "messageboxquestioner.h"
 #include "messagereporter.h"
 #include "platformsysteminformation.h"
 #include "qtfileservice.h"
@@ -125,13 +126,15 @@ int main(int argc, char *argv[])
     PrintingReporter reporter;
     PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
+    // Nothing is saved here, so nothing is asked.
+    MessageBoxQuestioner questioner;
     if (!settings.write(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
                         folder)) {
         std::fputs("cannot write the settings\n", stderr);
         return 1;
     }
 
-    tarvik window({files, pictures, settings, reporter, systemInformation, launcher});
+    tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner});
     window.show();
     // The second sample carries a whole record.
     if (window.File1->ListCount() > 0)

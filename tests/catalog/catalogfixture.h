@@ -11,6 +11,8 @@
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "recordingreporter.h"
+#include "scriptedquestioner.h"
+#include "systemmessages.h"
 #include "tarvik.h"
 #include "testpictures.h"
 
@@ -48,6 +50,12 @@ public:
     QHash<Operation, int> calls;
     // When set, these replace the machine's drives.
     std::optional<QStringList> drives;
+#if !defined(Q_OS_WIN)
+    // When set, a failing rename fails as the real one does with this system error, on a file
+    // system made for Windows when `renameOnWindowsFileSystem` is set.
+    int renameError = 0;
+    bool renameOnWindowsFileSystem = false;
+#endif
 
     Result<QStringList> listFiles(const QString &folder) override
     {
@@ -83,8 +91,16 @@ public:
     }
     Status rename(const QString &folder, const QString &name, const QString &newName) override
     {
-        if (count(Rename))
+        if (count(Rename)) {
+#if !defined(Q_OS_WIN)
+            if (renameError != 0)
+                return Status::failure(SystemMessages::cannotRename(
+                    QDir::toNativeSeparators(QDir(folder).filePath(name)), newName,
+                    QtFileService::renameFailureReason(renameError, newName,
+                                                       renameOnWindowsFileSystem)));
+#endif
             return Status::failure(u"rename failed: "_s + name);
+        }
         return QtFileService::rename(folder, name, newName);
     }
 
@@ -163,11 +179,12 @@ struct CatalogFixture
     RecordingReporter reporter;
     FakeSystemInformation systemInformation;
     QtProgramLauncher launcher;
+    ScriptedQuestioner questioner;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher};
+        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
     }
 
     tarvik &open()

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cerrno>
+
 namespace {
 
 enum class Step
@@ -30,6 +32,7 @@ enum class Step
     SelectingReadingFileTime,
     SavingLookingUpFile,
     SavingRenaming,
+    SavingRenamingOnWindowsFileSystem,
     SavingReadingListAgain,
     PickingDriveListingFolders,
     ZoomingDecodingPicture,
@@ -124,6 +127,12 @@ void tst_Failures::handlerStopsAtTheFailingStep_data()
     QTest::newRow("saving, looking the file up")
         << Step::SavingLookingUpFile << 1 << u"IMG_0001.JPG"_s;
     QTest::newRow("saving, renaming") << Step::SavingRenaming << 1 << u"IMG_0001.JPG"_s;
+#if !defined(Q_OS_WIN)
+    // A memory card formatted for Windows refuses characters that Linux takes.
+    QTest::newRow("saving, renaming on a file system made for Windows")
+        << Step::SavingRenamingOnWindowsFileSystem << 1
+        << u"does not take these characters in a name: ? :"_s;
+#endif
     QTest::newRow("saving, reading the list again")
         << Step::SavingReadingListAgain << 1 << u"photos"_s;
     // A drive that is not ready is tried twice and reported by nothing but staying where it was.
@@ -208,6 +217,21 @@ void tst_Failures::handlerStopsAtTheFailingStep()
         fixture.files.failing.insert(Files::LastModified);
         QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
         QCOMPARE(window.filename->text(), u"IMG_0001"_s);
+        break;
+    case Step::SavingRenamingOnWindowsFileSystem:
+#if !defined(Q_OS_WIN)
+        QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
+        QTest::mouseClick(window.picdescription, Qt::LeftButton);
+        QTest::keyClicks(window.picdescription, u"Who is this? 10:30"_s);
+        fixture.files.failing.insert(Files::Rename);
+        fixture.files.renameError = EINVAL;
+        fixture.files.renameOnWindowsFileSystem = true;
+        QTest::mouseClick(window.update, Qt::LeftButton);
+        QCOMPARE(window.isChanged(), true);
+        QCOMPARE(window.picdescription->text(), u"Who is this? 10:30"_s);
+        QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0001.JPG"_s);
+        QVERIFY(fixture.reporter.messages.value(0).contains(u"IMG_0001.JPG"_s));
+#endif
         break;
     case Step::SavingLookingUpFile:
     case Step::SavingRenaming:

@@ -34,6 +34,12 @@ private Q_SLOTS:
     void clickOnSaveKeepsTheSubjectBeingTyped();
     void enterOnAFocusedButtonPressesThatButton();
 
+    void textTheFieldsCannotShowIsAskedAbout_data();
+    void textTheFieldsCannotShowIsAskedAbout();
+    void noQuestionWhenNothingIsDropped();
+    void charactersThisSystemTakesAreSaved_data();
+    void charactersThisSystemTakesAreSaved();
+
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void failedSaveKeepsThePlaceholderAndCanBeRetried();
@@ -293,6 +299,143 @@ void tst_Saving::enterOnAFocusedButtonPressesThatButton()
     QCOMPARE(namesIn(folder()), QStringList{u"IMG_0001.JPG"_s});
 }
 
+void tst_Saving::textTheFieldsCannotShowIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<bool>("saveAnyway");
+
+    const struct
+    {
+        const char *row;
+        QString name;
+        QString dropped;
+        QString composed;
+    } cases[] = {
+        {"second field not a date", u"Cat;last spring;Home.bmp"_s, u"last spring"_s,
+         u"Cat;2004-5-6;Home;.bmp"_s},
+        {"impossible date", u"x;2021-02-29;y.jpg"_s, u"2021-02-29"_s, u"x;2004-5-6;y;.jpg"_s},
+        {"title holding the separator", u"a;b;2001-1-2;;.tif"_s, u"b"_s,
+         u"a;2004-5-6;2001-1-2;;.tif"_s},
+    };
+    for (const auto &c : cases) {
+        QTest::addRow("%s, kept", c.row) << c.name << c.dropped << c.composed << false;
+        QTest::addRow("%s, saved anyway", c.row) << c.name << c.dropped << c.composed << true;
+    }
+}
+
+void tst_Saving::textTheFieldsCannotShowIsAskedAbout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, dropped);
+    QFETCH(QString, composed);
+    QFETCH(bool, saveAnyway);
+
+    const QString other = u"z;2001-1-1;;.jpg"_s;
+    tarvik &window = openWith({name, other});
+    select(window, name);
+    const QString title = window.filename->text();
+    const QDate date = window.dtpick->date();
+    const QString location = window.piclocation->Text();
+    const QString description = window.picdescription->text();
+    const QStringList subjects = itemTexts(*window.subjects);
+    m_fixture->questioner.answers = {saveAnyway};
+
+    window.dtpick->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(window.dtpick->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(m_fixture->questioner.asked.size(), 1);
+    const ScriptedQuestioner::Question &asked = m_fixture->questioner.asked.first();
+    QVERIFY2(asked.text.contains(u'"' + dropped + u'"'), qPrintable(asked.text));
+    QVERIFY2(asked.text.contains(u'"' + composed + u'"'), qPrintable(asked.text));
+    QCOMPARE(asked.proceed, u"Save anyway"_s);
+    QCOMPARE(asked.keep, u"Keep the name"_s);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+
+    QStringList expected{saveAnyway ? composed : name, other};
+    expected.sort();
+    QCOMPARE(namesIn(folder()), expected);
+    if (saveAnyway)
+        return;
+    // Kept: every field and the selection as they were, the record still to be saved.
+    QCOMPARE(window.File1->List(window.File1->ListIndex()), name);
+    QCOMPARE(window.filename->text(), title);
+    QCOMPARE(window.dtpick->date(), date);
+    QCOMPARE(window.piclocation->Text(), location);
+    QCOMPARE(window.picdescription->text(), description);
+    QCOMPARE(itemTexts(*window.subjects), subjects);
+    QCOMPARE(window.isChanged(), true);
+}
+
+void tst_Saving::noQuestionWhenNothingIsDropped()
+{
+    const QStringList names{u"IMG_0001.JPG"_s, u"Cat;2001-03-07;;.tif"_s, u"x;;Bay;d.jpg"_s,
+                            u"Dog;2001-1-2;<Select below>;.gif"_s,
+                            u"Harbour;2003-7-4;Bay;Boats;boats;sea.jpg"_s};
+    tarvik &window = openWith(names);
+    // Each name stays until its own save.
+    for (const QString &name : names) {
+        select(window, name);
+        QTest::keyClick(window.File1, Qt::Key_Return);
+    }
+    QCOMPARE(m_fixture->questioner.asked.size(), 0);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+    QStringList expected{u"IMG_0001;2004-5-6;;.JPG"_s, u"Cat;2001-3-7;;.tif"_s,
+                         u"x;2004-5-6;Bay;d.jpg"_s, u"Dog;2001-1-2;<Select below>;.gif"_s,
+                         u"Harbour;2003-7-4;Bay;Boats;boats;sea.jpg"_s};
+    expected.sort();
+    QCOMPARE(namesIn(folder()), expected);
+}
+
+void tst_Saving::charactersThisSystemTakesAreSaved_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("saved");
+
+#if defined(Q_OS_WIN)
+    QSKIP("Windows refuses these characters in a name");
+#else
+    QTest::newRow("question mark")
+        << QString() << u"Who is this?"_s << u"IMG_0001;2004-5-6;;Who is this?.JPG"_s;
+    QTest::newRow("colons") << QString() << u"Time: 10:30"_s
+                            << u"IMG_0001;2004-5-6;;Time: 10:30.JPG"_s;
+    QTest::newRow("angle brackets")
+        << u"<Select below>"_s << QString() << u"IMG_0001;2004-5-6;<Select below>;.JPG"_s;
+    QTest::newRow("quote, bar, star and backslash")
+        << u"a\\b"_s << u"\"x\" | y*"_s << u"IMG_0001;2004-5-6;a\\b;\"x\" | y*.JPG"_s;
+#endif
+}
+
+void tst_Saving::charactersThisSystemTakesAreSaved()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, description);
+    QFETCH(QString, saved);
+
+    tarvik &window = openWith({u"IMG_0001.JPG"_s});
+    select(window, u"IMG_0001.JPG"_s);
+    if (!location.isEmpty()) {
+        window.piclocation->setFocus();
+        window.piclocation->lineEdit()->selectAll();
+        QTest::keyClicks(window.piclocation->lineEdit(), location);
+    }
+    QTest::mouseClick(window.picdescription, Qt::LeftButton);
+    QTest::keyClicks(window.picdescription, description);
+    QTest::keyClick(window.picdescription, Qt::Key_Return);
+
+    QCOMPARE(namesIn(folder()), QStringList{saved});
+    QVERIFY2(m_fixture->reporter.messages.isEmpty(),
+             qPrintable(m_fixture->reporter.messages.join(u'\n')));
+    // Read back, the record holds the characters as typed.
+    QCOMPARE(window.File1->List(window.File1->ListIndex()), saved);
+    QCOMPARE(window.picdescription->text(), description);
+    if (!location.isEmpty())
+        QCOMPARE(window.piclocation->Text(), location);
+}
+
 void tst_Saving::failedSaveChangesNothing_data()
 {
     QTest::addColumn<QString>("description");
@@ -301,7 +444,9 @@ void tst_Saving::failedSaveChangesNothing_data()
     QTest::newRow("a file of that name exists") << u"taken"_s << u"already exists"_s;
     QTest::newRow("path separator") << u"a/b"_s << u"/"_s;
     QTest::newRow("going up a folder") << u"../x"_s << u"/"_s;
+#if defined(Q_OS_WIN)
     QTest::newRow("a character Windows refuses") << u"why?"_s << u"?"_s;
+#endif
     QTest::newRow("too long") << QString(300, u'x') << u"long"_s;
 }
 

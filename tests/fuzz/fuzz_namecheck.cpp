@@ -1,8 +1,9 @@
 // Fuzzes the name check made before a rename. Whatever the name, the check never fails, and a name
-// it accepts is one every file system the program meets can hold: no "/" and no NUL, neither "."
-// nor "..", at most 255 bytes in UTF-8 and 255 UTF-16 units, and unchanged through the encoding of
-// file names. An accepted name is also given to a real file in a scratch folder, which must list it
-// back exactly.
+// it accepts is one the system the program runs on can hold: no "/" and no NUL, neither "." nor
+// "..", at most 255 bytes in UTF-8 and 255 UTF-16 units, and unchanged through the encoding of file
+// names. An accepted name is also given to a real file in a scratch folder, which must list it back
+// exactly. The rules of Windows, checked on every system, accept no name that Windows refuses and
+// none that the rules of Linux and macOS refuse.
 //
 // Each input is read twice: as UTF-8 and as raw UTF-16 code units, which reach lone surrogates.
 
@@ -53,8 +54,25 @@ void checkOnDisk(const QString &name)
     require(folder.entryList(all).isEmpty(), "the scratch folder is empty again", name);
 }
 
+// A name the rules of Windows accept holds none of the characters Windows refuses, does not end in
+// a blank or a dot, and is accepted by the rules of Linux and macOS as well.
+void checkWindowsRules(const QString &name)
+{
+    if (!CheckNewNameForWindows(name).ok())
+        return;
+
+    require(CharactersRefusedOnWindowsFileSystems(name).isEmpty(),
+            "a name Windows accepts holds none of the characters Windows refuses", name);
+    require(!name.contains(u'/'), "a name Windows accepts holds no \"/\"", name);
+    require(!name.endsWith(u' ') && !name.endsWith(u'.'),
+            "a name Windows accepts does not end in a blank or a dot", name);
+    require(CheckNewNameForUnix(name).ok(), "a name Windows accepts is accepted on Linux and macOS",
+            name);
+}
+
 void checkName(const QString &name)
 {
+    checkWindowsRules(name);
     if (!CheckNewName(name).ok())
         return;
 

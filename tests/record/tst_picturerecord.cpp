@@ -334,6 +334,42 @@ private Q_SLOTS:
         QCOMPARE(ComposeFileName(ParseFileName(name, separator), separator), expected);
     }
 
+    void droppedTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("dropped");
+
+        QTest::newRow("second field not a date")
+            << u"Cat;last spring;Home.bmp"_s << QStringList{u"last spring"_s};
+        QTest::newRow("impossible date") << u"x;2021-02-29;y.jpg"_s << QStringList{u"2021-02-29"_s};
+        QTest::newRow("title holding the separator")
+            << u"a;b;2001-1-2;;.tif"_s << QStringList{u"b"_s};
+        QTest::newRow("date with a blank")
+            << u"x; 2001-1-2;Bay;.jpg"_s << QStringList{u" 2001-1-2"_s};
+        QTest::newRow("year zero") << u"x;0-1-1;;.jpg"_s << QStringList{u"0-1-1"_s};
+        QTest::newRow("location placeholder")
+            << u"Dog;2001-1-2;<select below>;.jpg"_s << QStringList{u"<select below>"_s};
+        QTest::newRow("both") << u"Dog;soon;<select below>;d;s.gif"_s
+                              << QStringList{u"soon"_s, u"<select below>"_s};
+
+        QTest::newRow("camera name") << u"IMG_0042.JPG"_s << QStringList();
+        QTest::newRow("title only, with the separator") << u"a;.jpg"_s << QStringList();
+        QTest::newRow("empty date") << u"x;;Bay;d.jpg"_s << QStringList();
+        QTest::newRow("leading zeros") << u"Cat;2001-03-07.tif"_s << QStringList();
+        QTest::newRow("full record")
+            << u"Harbour at dawn;2003-7-4;Bay;Boats coming in;boats;sea.jpg"_s << QStringList();
+        QTest::newRow("location spelled otherwise than the placeholder")
+            << u"Dog;2001-1-2;<Select below>;.jpg"_s << QStringList();
+        QTest::newRow("date beyond the date box") << u"Coin;50-3-15;Rome;d.jpg"_s << QStringList();
+    }
+
+    void droppedTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, dropped);
+        QCOMPARE(DroppedTexts(name, separator), dropped);
+    }
+
     void isPictureName_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,0 +1,101 @@
+// Undoing and redoing saves: Ctrl+Z gives the last saved file of the folder shown its previous
+// name back, Ctrl+Shift+Z or Ctrl+Y gives it the saved name again; the window title says what was
+// done for a few seconds.
+
+#include "tarvik.h"
+
+#include "catalogmessages.h"
+#include "filelist.h"
+#include "messagereporter.h"
+#include "undokeyfilter.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How long the title tells of an undo or redo, unless the user acts before.
+constexpr int titleNoteMilliseconds = 4000;
+
+} // namespace
+
+void tarvik::wireUndo()
+{
+    m_title = windowTitle();
+
+    undoSave = new QAction(this);
+    undoSave->setObjectName(u"undoSave"_s);
+    undoSave->setShortcut(UndoKeyFilter::undoKey());
+    redoSave = new QAction(this);
+    redoSave->setObjectName(u"redoSave"_s);
+    redoSave->setShortcuts(UndoKeyFilter::redoKeys());
+    for (QAction *action : {undoSave, redoSave}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(undoSave, &QAction::triggered, this, &tarvik::undoSave_Triggered);
+    connect(redoSave, &QAction::triggered, this, &tarvik::redoSave_Triggered);
+    update->setToolTip(CatalogMessages::saveTip());
+
+    m_titleTimer = new QTimer(this);
+    m_titleTimer->setSingleShot(true);
+    m_titleTimer->setInterval(titleNoteMilliseconds);
+    connect(m_titleTimer, &QTimer::timeout, this, &tarvik::restoreTitle);
+    connect(new UndoKeyFilter(this), &UndoKeyFilter::userActed, this, &tarvik::restoreTitle);
+}
+
+void tarvik::undoSave_Triggered()
+{
+    stepThroughSaves(true);
+}
+
+void tarvik::redoSave_Triggered()
+{
+    stepThroughSaves(false);
+}
+
+void tarvik::stepThroughSaves(bool back)
+{
+    const QString folder = File1->Path();
+    if (back ? !m_history.canUndo(folder) : !m_history.canRedo(folder)) {
+        showTitleNote(back ? CatalogMessages::nothingToUndo() : CatalogMessages::nothingToRedo());
+        return;
+    }
+    const Result<SavedRename> step =
+        back ? m_history.undo(m_host.files, folder) : m_history.redo(m_host.files, folder);
+    if (!step) {
+        restoreTitle();
+        m_host.reporter.report(step.error());
+        return;
+    }
+    const QString name = back ? step->before : step->after;
+    showTitleNote(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
+    showRenamedFile(name);
+}
+
+void tarvik::showRenamedFile(const QString &name)
+{
+    if (const Status reread = File1->Refresh(); !reread) {
+        m_host.reporter.report(reread.error());
+        return;
+    }
+    RefreshLists();
+    // Selecting loads the file's record.
+    File1->setListIndex(int(File1->Names().indexOf(name)));
+}
+
+void tarvik::showTitleNote(const QString &note)
+{
+    setWindowTitle(CatalogMessages::titleNote(m_title, note));
+    m_titleTimer->start();
+}
+
+void tarvik::restoreTitle()
+{
+    m_titleTimer->stop();
+    if (windowTitle() != m_title)
+        setWindowTitle(m_title);
+}

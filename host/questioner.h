@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Where the program asks the user before a step that would lose something the user may want to
+// keep. The program shows a question box; tests answer from a script.
+class Questioner
+{
+public:
+    virtual ~Questioner() = default;
+
+    // Asks `question` with two answers and gives true when the user takes `proceed`. `keep`, which
+    // leaves everything as it is, is the default answer: Enter and Escape give it.
+    [[nodiscard]] virtual bool confirm(const QString &question, const QString &proceed,
+                                       const QString &keep) = 0;
+};

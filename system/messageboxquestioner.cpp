@@ -1,0 +1,40 @@
+#include "messageboxquestioner.h"
+
+#include "applicationtitle.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+MessageBoxQuestioner::MessageBoxQuestioner(QWidget *parent) : m_parent(parent) {}
+
+void MessageBoxQuestioner::setParent(QWidget *parent)
+{
+    m_parent = parent;
+}
+
+std::unique_ptr<QMessageBox> MessageBoxQuestioner::questionBox(QWidget *parent,
+                                                               const QString &question,
+                                                               const QString &proceed,
+                                                               const QString &keep)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, ApplicationTitle(), question,
+                                             QMessageBox::NoButton, parent);
+    box->addButton(proceed, QMessageBox::AcceptRole);
+    QPushButton *keeping = box->addButton(keep, QMessageBox::RejectRole);
+    // A key pressed without reading, Enter as much as Escape, keeps things as they are.
+    box->setDefaultButton(keeping);
+    box->setEscapeButton(keeping);
+    return box;
+}
+
+bool MessageBoxQuestioner::confirm(const QString &question, const QString &proceed,
+                                   const QString &keep)
+{
+    // Over the window the user works in, else over the main window.
+    QWidget *over = QApplication::activeWindow();
+    const std::unique_ptr<QMessageBox> box =
+        questionBox(over ? over : m_parent.data(), question, proceed, keep);
+    box->exec();
+    return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
+}

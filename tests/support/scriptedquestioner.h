@@ -1,0 +1,30 @@
+#pragma once
+
+#include "questioner.h"
+
+#include <QList>
+#include <QString>
+
+// A questioner that answers from a script and keeps every question it was asked, so that a test
+// can read what the user would have been asked.
+class ScriptedQuestioner : public Questioner
+{
+public:
+    struct Question
+    {
+        QString text;
+        QString proceed;
+        QString keep;
+    };
+
+    bool confirm(const QString &question, const QString &proceed, const QString &keep) override
+    {
+        asked.append({question, proceed, keep});
+        return !answers.isEmpty() && answers.takeFirst();
+    }
+
+    // The answers to give, first to last: true takes `proceed`. Once they run out, every question
+    // is answered with `keep`, as Enter or Escape would answer it.
+    QList<bool> answers;
+    QList<Question> asked;
+};
