@@ -5,6 +5,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QtMath>
 
@@ -50,9 +51,36 @@ void Form2::setOuterSize(QSize outerSize)
     keepOuterSize();
 }
 
+void Form2::showInFront()
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_opener = active;
+    if (isVisible())
+        raise();
+    show();
+    activateWindow();
+}
+
 void Form2::Image1_Click()
 {
     setVisible(false);
+    if (m_opener)
+        m_opener->activateWindow();
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Image1_Click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Form2::moveEvent(QMoveEvent *event)
@@ -122,9 +150,6 @@ Status ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen)
         status = Status::failure(decoded.error()); // the thumbnail stays, stretched
 
     form.update();
-    // A window shown afresh comes up in front; one already open is brought there.
-    if (form.isVisible())
-        form.raise();
-    form.show();
+    form.showInFront();
     return status;
 }
