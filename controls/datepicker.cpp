@@ -2,6 +2,9 @@
 
 #include "wheelguard.h"
 
+#include <QFocusEvent>
+#include <QLineEdit>
+
 DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
 {
     WheelGuard::install(*this);
@@ -11,4 +14,18 @@ bool DatePicker::focusNextPrevChild(bool next)
 {
     // QDateTimeEdit would step through its sections first.
     return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    // QDateTimeEdit selects its first section, the year, when its window becomes active while the
+    // box holds a focus it never had before. A click can come first: a window brought back from
+    // behind a message box takes the click on the day before the window system makes it active
+    // again. The section the click chose is the one the arrow keys are to change.
+    const Section chosen = currentSection();
+    const int cursor = lineEdit()->cursorPosition();
+    QDateEdit::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason && chosen != NoSection &&
+        currentSection() != chosen)
+        lineEdit()->setCursorPosition(cursor);
 }
