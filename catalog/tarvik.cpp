@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,11 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, bo
     auto *box = place(new QLineEdit(text, parent), name, left, top, width, height, font);
     box->setEnabled(enabled);
     return box;
+}
+
+bool isEnterKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
@@ -137,6 +143,9 @@ void tarvik::createControls()
     removecommand = button(this, u"removecommand"_s, tr("<<Remove"), 224, 400, 73, 25, regular);
     newsub = button(this, u"newsub"_s, tr(" Add New"), 224, 432, 73, 25, regular);
     newsubj = textBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
+    newsubj->setToolTip(tr("A new subject for the picture: Enter adds it and leaves the box ready "
+                           "for the next; Enter in the empty box saves. Leaving the box adds "
+                           "what it holds."));
     update = button(this, u"update"_s, tr("Save Changes"), 208, 496, 105, 25, bold);
     update->setDefault(true);
 
@@ -202,6 +211,13 @@ bool tarvik::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return true;
+    // Enter in the new-subject box adds what it holds and leaves the box ready for the next
+    // subject; Enter in the empty box goes on to the window, which saves.
+    if (watched == newsubj && event->type() == QEvent::KeyPress &&
+        isEnterKey(*static_cast<QKeyEvent *>(event)) && !newsubj->text().isEmpty()) {
+        newsub_Click();
+        return true;
+    }
     // The focus leaving the new-subject box for another control of this window; not the whole
     // window losing the focus to another program or a popup.
     if (watched == newsubj && event->type() == QEvent::FocusOut) {
