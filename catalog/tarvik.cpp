@@ -128,6 +128,8 @@ void tarvik::createControls()
     Label3 = label(this, u"Label3"_s, tr("Location"), 192, 320, 57, 17, bold);
     piclocation = place(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
     piclocation->setText(u"piclocation"_s);
+    piclocation->setToolTip(tr("The picture's location. Typing offers the locations of the "
+                               "folder's pictures; Enter or Tab accepts the one offered."));
 
     Label4 = label(this, u"Label4"_s, tr("Description"), 0, 344, 65, 17, bold);
     picdescription = textBox(this, u"picdescription"_s, QString(), true, 72, 344, 449, 19, regular);
