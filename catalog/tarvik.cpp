@@ -106,6 +106,8 @@ void tarvik::createControls()
 
     directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
     browse = button(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
+    browse->setToolTip(tr("Choose another folder: the arrow keys move in the folder list, Enter "
+                          "opens the folder chosen."));
 
     File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
     File1->setPattern(u"*.jpg;*.gif;*.bmp;*.tif"_s);
@@ -178,6 +180,7 @@ void tarvik::wireEvents()
 {
     connect(browse, &QPushButton::clicked, this, &tarvik::browse_Click);
     connect(Drive1, &DriveList::Change, this, &tarvik::Drive1_Change);
+    connect(Drive1, &DriveList::LostFocus, this, &tarvik::Drive1_LostFocus);
     connect(Dir1, &FolderList::Change, this, &tarvik::Dir1_Change);
     connect(Dir1, &FolderList::LostFocus, this, &tarvik::Dir1_LostFocus);
     connect(Dir1, &FolderList::Open, this, &tarvik::Dir1_Open);

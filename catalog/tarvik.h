@@ -80,6 +80,7 @@ public:
     // Folders (tarvik_folders.cpp).
     void browse_Click();
     void Drive1_Change();
+    void Drive1_LostFocus();
     void Dir1_Open();
     void Dir1_Change();
     void Dir1_LostFocus();
@@ -127,6 +128,8 @@ private:
 
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
+    // Hides the folder and drive lists, which open and close together (tarvik_folders.cpp).
+    void closeBrowseLists();
 
     CatalogHost m_host;
     QString m_separator;
