@@ -88,6 +88,9 @@ public:
 
     // Selection (tarvik_selection.cpp).
     void File1_Click();
+    // The record of no picture, while the file list has no selection: no thumbnail, no size,
+    // every field of the record empty.
+    void ShowEmptyRecord();
 
     // Editing and change tracking (tarvik_editing.cpp).
     void addcommand_Click();

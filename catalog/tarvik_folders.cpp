@@ -67,6 +67,9 @@ void tarvik::Dir1_Open()
 void tarvik::Dir1_Change()
 {
     directory->setText(Dir1->Path());
+    // Another folder is listed, with nothing selected in it: the fields show no picture's record.
+    if (File1->ListIndex() < 0)
+        ShowEmptyRecord();
 }
 
 void tarvik::directory_Change()

@@ -5,9 +5,29 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+namespace {
+
+// What the box shows in place of a date: the earliest date stands for none while it is set.
+const QString noDate = QStringLiteral(" ");
+
+} // namespace
+
 DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
 {
     WheelGuard::install(*this);
+    connect(this, &QDateEdit::dateChanged, this, &DatePicker::showDate);
+}
+
+void DatePicker::showNoDate()
+{
+    showDate();
+    setDate(minimumDate());
+    setSpecialValueText(noDate);
+}
+
+void DatePicker::showDate()
+{
+    setSpecialValueText(QString());
 }
 
 bool DatePicker::focusNextPrevChild(bool next)

@@ -13,6 +13,12 @@ class DatePicker : public QDateEdit
 public:
     explicit DatePicker(QWidget *parent = nullptr);
 
+    // Shows no date: the box is blank, and date() is the earliest date it holds, until a date is
+    // set or showDate() is called.
+    void showNoDate();
+    // Ends showNoDate(): the date shows again, also when it is the earliest.
+    void showDate();
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;

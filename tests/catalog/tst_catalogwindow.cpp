@@ -10,6 +10,7 @@
 #include "imagebox.h"
 #include "protectedfolder.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void driveNotReadyIsTriedTwiceWithoutAMessage();
     void browseListsCloseTogether_data();
     void browseListsCloseTogether();
+    void anotherFolderShowsAnEmptyRecord_data();
+    void anotherFolderShowsAnEmptyRecord();
     void failingSettingsWriteStopsBeforeTheLists();
 
     void knownLists_data();
@@ -488,6 +491,64 @@ void tst_CatalogWindow::browseListsCloseTogether()
     QTRY_COMPARE(window.Dir1->isHidden(), closed);
     QCOMPARE(window.Drive1->isHidden(), closed);
     QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_CatalogWindow::anotherFolderShowsAnEmptyRecord_data()
+{
+    QTest::addColumn<bool>("byDrive");
+
+    QTest::newRow("a folder opened in the folder list") << false;
+    QTest::newRow("a drive picked") << true;
+}
+
+void tst_CatalogWindow::anotherFolderShowsAnEmptyRecord()
+{
+    QFETCH(bool, byDrive);
+    const QString start = QDir::currentPath();
+    const QString other =
+        makeFolder(u"start/other"_s, {u"Coin;100-1-1;Rome;old;silver.jpg"_s, u"b.jpg"_s});
+    m_fixture->files.drives = QStringList{start, other};
+    tarvik &window = m_fixture->open();
+    QVERIFY(clickFile(*window.File1, u"here.jpg"_s));
+    QVERIFY(window.Image1->Picture());
+    QVERIFY(!window.lblsize->text().isEmpty());
+
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    if (byDrive) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), window.Drive1);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    } else {
+        openFolderInDir1(window, u"other"_s);
+    }
+    QCOMPARE(window.File1->Path(), other);
+
+    // Nothing is selected, and nothing of the picture before is shown.
+    QCOMPARE(window.File1->ListIndex(), -1);
+    QVERIFY(!window.Image1->Picture());
+    QVERIFY(window.Image1->image().isNull());
+    QCOMPARE(window.Image1->message(), QString());
+    QCOMPARE(window.lblsize->text(), QString());
+    QCOMPARE(window.filename->text(), QString());
+    QCOMPARE(window.dtpick->text().trimmed(), QString());
+    QCOMPARE(window.piclocation->Text(), QString());
+    QCOMPARE(window.picdescription->text(), QString());
+    QCOMPARE(window.subjects->count(), 0);
+    // Saving has nothing to save.
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(other), (QStringList{u"Coin;100-1-1;Rome;old;silver.jpg"_s, u"b.jpg"_s}));
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+
+    // A picture selected shows its record again, its date too when it is the earliest the box
+    // holds, the date that stood for none.
+    QVERIFY(clickFile(*window.File1, u"Coin;100-1-1;Rome;old;silver.jpg"_s));
+    QCOMPARE(window.dtpick->text(), u"0100-01-01"_s);
+    QCOMPARE(window.filename->text(), u"Coin"_s);
+    QVERIFY(window.Image1->Picture());
+    QVERIFY(!window.lblsize->text().isEmpty());
+    QVERIFY(clickFile(*window.File1, u"b.jpg"_s));
+    QCOMPARE(window.dtpick->date(),
+             QFileInfo(QDir(other).filePath(u"b.jpg"_s)).lastModified().date());
 }
 
 void tst_CatalogWindow::failingSettingsWriteStopsBeforeTheLists()

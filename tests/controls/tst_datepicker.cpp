@@ -1,5 +1,6 @@
 // The date box: the section a click chooses is the one the arrow keys change, also when the click
-// brings its window back from behind another (a message box just closed).
+// brings its window back from behind another (a message box just closed); and the blank it shows
+// for a record without a picture.
 
 #include "datepicker.h"
 
@@ -31,6 +32,8 @@ class tst_DatePicker : public QObject
 private Q_SLOTS:
     void clickedSectionIsStepped_data();
     void clickedSectionIsStepped();
+    void showsNoDateUntilOneIsShown_data();
+    void showsNoDateUntilOneIsShown();
 };
 
 void tst_DatePicker::clickedSectionIsStepped_data()
@@ -99,6 +102,39 @@ void tst_DatePicker::clickedSectionIsStepped()
 
     QTest::keyClick(date->windowHandle(), Qt::Key_Up);
     QCOMPARE(date->date(), expected);
+}
+
+void tst_DatePicker::showsNoDateUntilOneIsShown_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("showDate");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a date set") << QDate(2003, 7, 4) << false << u"2003-07-04"_s;
+    // The earliest date is the one that stands for none: setting it changes nothing until
+    // showDate() is called.
+    QTest::newRow("the earliest date set") << QDate(100, 1, 1) << false << u" "_s;
+    QTest::newRow("the earliest date shown") << QDate(100, 1, 1) << true << u"0100-01-01"_s;
+}
+
+void tst_DatePicker::showsNoDateUntilOneIsShown()
+{
+    QFETCH(QDate, date);
+    QFETCH(bool, showDate);
+    QFETCH(QString, shown);
+    DatePicker box;
+    box.setDisplayFormat(u"yyyy-MM-dd"_s);
+    box.setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    box.setDate(QDate(2001, 4, 7));
+
+    box.showNoDate();
+    QCOMPARE(box.text(), u" "_s);
+    QCOMPARE(box.date(), QDate(100, 1, 1));
+    if (showDate)
+        box.showDate();
+    box.setDate(date);
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.date(), date);
 }
 
 QTEST_MAIN(tst_DatePicker)
