@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,11 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, bo
     auto *box = place(new QLineEdit(text, parent), name, left, top, width, height, font);
     box->setEnabled(enabled);
     return box;
+}
+
+bool isEnterKey(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
@@ -100,6 +106,8 @@ void tarvik::createControls()
 
     directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
     browse = button(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
+    browse->setToolTip(tr("Choose another folder: the arrow keys move in the folder list, Enter "
+                          "opens the folder chosen."));
 
     File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
     File1->setPattern(u"*.jpg;*.gif;*.bmp;*.tif"_s);
@@ -122,6 +130,8 @@ void tarvik::createControls()
     Label3 = label(this, u"Label3"_s, tr("Location"), 192, 320, 57, 17, bold);
     piclocation = place(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
     piclocation->setText(u"piclocation"_s);
+    piclocation->setToolTip(tr("The picture's location. Typing offers the locations of the "
+                               "folder's pictures; Enter or Tab accepts the one offered."));
 
     Label4 = label(this, u"Label4"_s, tr("Description"), 0, 344, 65, 17, bold);
     picdescription = textBox(this, u"picdescription"_s, QString(), true, 72, 344, 449, 19, regular);
@@ -137,6 +147,9 @@ void tarvik::createControls()
     removecommand = button(this, u"removecommand"_s, tr("<<Remove"), 224, 400, 73, 25, regular);
     newsub = button(this, u"newsub"_s, tr(" Add New"), 224, 432, 73, 25, regular);
     newsubj = textBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
+    newsubj->setToolTip(tr("A new subject for the picture: Enter adds it and leaves the box ready "
+                           "for the next; Enter in the empty box saves. Leaving the box adds "
+                           "what it holds."));
     update = button(this, u"update"_s, tr("Save Changes"), 208, 496, 105, 25, bold);
     update->setDefault(true);
 
@@ -167,10 +180,14 @@ void tarvik::wireEvents()
 {
     connect(browse, &QPushButton::clicked, this, &tarvik::browse_Click);
     connect(Drive1, &DriveList::Change, this, &tarvik::Drive1_Change);
+    connect(Drive1, &DriveList::LostFocus, this, &tarvik::Drive1_LostFocus);
     connect(Dir1, &FolderList::Change, this, &tarvik::Dir1_Change);
     connect(Dir1, &FolderList::LostFocus, this, &tarvik::Dir1_LostFocus);
     connect(Dir1, &FolderList::Open, this, &tarvik::Dir1_Open);
     connect(directory, &QLineEdit::textChanged, this, &tarvik::directory_Change);
+    // A selection ends the empty record's blank date, also when the picture's date is the
+    // earliest the box holds, which is no change of date.
+    connect(File1, &FileList::Click, dtpick, &DatePicker::showDate);
     connect(File1, &FileList::Click, this, &tarvik::File1_Click);
 
     connect(addcommand, &QPushButton::clicked, this, &tarvik::addcommand_Click);
@@ -203,6 +220,13 @@ bool tarvik::eventFilter(QObject *watched, QEvent *event)
         event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return true;
+    // Enter in the new-subject box adds what it holds and leaves the box ready for the next
+    // subject; Enter in the empty box goes on to the window, which saves.
+    if (watched == newsubj && event->type() == QEvent::KeyPress &&
+        isEnterKey(*static_cast<QKeyEvent *>(event)) && !newsubj->text().isEmpty()) {
+        newsub_Click();
+        return true;
+    }
     // The focus leaving the new-subject box for another control of this window; not the whole
     // window losing the focus to another program or a popup.
     if (watched == newsubj && event->type() == QEvent::FocusOut) {

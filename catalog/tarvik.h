@@ -83,6 +83,7 @@ public:
     // Folders (tarvik_folders.cpp).
     void browse_Click();
     void Drive1_Change();
+    void Drive1_LostFocus();
     void Dir1_Open();
     void Dir1_Change();
     void Dir1_LostFocus();
@@ -90,6 +91,9 @@ public:
 
     // Selection (tarvik_selection.cpp).
     void File1_Click();
+    // The record of no picture, while the file list has no selection: no thumbnail, no size,
+    // every field of the record empty.
+    void ShowEmptyRecord();
 
     // Editing and change tracking (tarvik_editing.cpp).
     void addcommand_Click();
@@ -137,6 +141,8 @@ private:
 
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
+    // Hides the folder and drive lists, which open and close together (tarvik_folders.cpp).
+    void closeBrowseLists();
 
     // Undo and redo (tarvik_undo.cpp): the shortcuts, the tooltip that tells them, the title.
     void wireUndo();

@@ -9,17 +9,42 @@
 #include "messagereporter.h"
 #include "settingsstore.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 void tarvik::browse_Click()
 {
+    // The folder list opens at the listed folder, showing its sub-folders. It is brought there
+    // quietly: the folder box and the file list show that folder already.
+    if (Dir1->Path() != File1->Path()) {
+        const QSignalBlocker quiet(Dir1);
+        if (const Status shown = Dir1->setPath(File1->Path()); !shown)
+            m_host.reporter.report(shown.error());
+    }
     Dir1->setVisible(true);
     Drive1->setVisible(true);
+    // The keyboard goes to the folder list: the arrow keys choose a folder, Enter opens it.
+    Dir1->setFocus(Qt::OtherFocusReason);
+}
+
+void tarvik::closeBrowseLists()
+{
+    Dir1->setVisible(false);
+    Drive1->setVisible(false);
 }
 
 void tarvik::Dir1_LostFocus()
 {
-    Dir1->setVisible(false);
+    // The focus moving from one list to the other closes neither.
+    if (QApplication::focusWidget() != Drive1)
+        closeBrowseLists();
+}
+
+void tarvik::Drive1_LostFocus()
+{
+    if (QApplication::focusWidget() != Dir1)
+        closeBrowseLists();
 }
 
 void tarvik::Drive1_Change()
@@ -42,6 +67,9 @@ void tarvik::Dir1_Open()
 void tarvik::Dir1_Change()
 {
     directory->setText(Dir1->Path());
+    // Another folder is listed, with nothing selected in it: the fields show no picture's record.
+    if (File1->ListIndex() < 0)
+        ShowEmptyRecord();
 }
 
 void tarvik::directory_Change()

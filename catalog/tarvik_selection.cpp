@@ -76,3 +76,16 @@ void tarvik::File1_Click()
         piclocation->setText(locationPlaceholder.toString());
     m_recordComplete = true;
 }
+
+void tarvik::ShowEmptyRecord()
+{
+    m_recordComplete = false;
+    Image1->setPicture({});
+    lblsize->setText(QString());
+    filename->setText(QString());
+    // The extension box keeps what the known lists left in it: the last listed file's extension.
+    dtpick->showNoDate();
+    piclocation->setText(QString());
+    picdescription->setText(QString());
+    subjects->clear();
+}

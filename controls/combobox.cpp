@@ -1,5 +1,6 @@
 #include "combobox.h"
 
+#include "completinglineedit.h"
 #include "wheelguard.h"
 
 #include <QLineEdit>
@@ -7,8 +8,11 @@
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    setLineEdit(new CompletingLineEdit(model(), this));
+    // The text part completes on its own; the combo box's completer would change the letter case
+    // of a text that matches an entry whenever the box loses the focus.
     setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
     WheelGuard::install(*this);
 }

@@ -1,10 +1,12 @@
 #include "drivelist.h"
 
 #include "fileservice.h"
+#include "focusleaving.h"
 #include "pathnames.h"
 #include "wheelguard.h"
 
 #include <QDir>
+#include <QFocusEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -90,4 +92,11 @@ int DriveList::ListIndex() const
 void DriveList::setListIndex(int index)
 {
     setCurrentIndex(index);
+}
+
+void DriveList::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (FocusWentToAnotherControl(*event, *this))
+        Q_EMIT LostFocus();
 }

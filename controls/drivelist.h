@@ -7,8 +7,9 @@
 
 class FileService;
 
-// The drive list: the volumes a user browses. Choosing one raises Change. The mouse wheel picks
-// another volume only while the list has the focus.
+// The drive list: the volumes a user browses. Choosing one raises Change; the focus leaving it
+// for another control of the window raises LostFocus. The mouse wheel picks another volume only
+// while the list has the focus.
 class DriveList : public QComboBox
 {
     Q_OBJECT
@@ -30,6 +31,12 @@ public:
 
 Q_SIGNALS:
     void Change();
+    // Focus went to another control of the window (not to the list's own drop-down, and not
+    // when the whole window is deactivated).
+    void LostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     FileService &m_files;

@@ -2,10 +2,10 @@
 
 #include "controlmessages.h"
 #include "fileservice.h"
+#include "focusleaving.h"
 #include "nativename.h"
 #include "pathnames.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -154,12 +154,6 @@ void FolderList::keyPressEvent(QKeyEvent *event)
 void FolderList::focusOutEvent(QFocusEvent *event)
 {
     QListWidget::focusOutEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    // The focus went to another window without deactivating this one (it is already set when
-    // this event arrives).
-    const QWidget *next = QApplication::focusWidget();
-    if (next && next->window() != window())
-        return;
-    Q_EMIT LostFocus();
+    if (FocusWentToAnotherControl(*event, *this))
+        Q_EMIT LostFocus();
 }

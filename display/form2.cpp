@@ -6,6 +6,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QtMath>
 
@@ -51,9 +52,36 @@ void Form2::setOuterSize(QSize outerSize)
     keepOuterSize();
 }
 
+void Form2::showInFront()
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_opener = active;
+    if (isVisible())
+        raise();
+    show();
+    activateWindow();
+}
+
 void Form2::Image1_Click()
 {
     setVisible(false);
+    if (m_opener)
+        m_opener->activateWindow();
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        Image1_Click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Form2::moveEvent(QMoveEvent *event)
@@ -126,8 +154,5 @@ void ShowZoom(Form2 &form, const PictureRef &picture, const QRect &screen)
     }
 
     form.update();
-    // A window shown afresh comes up in front; one already open is brought there.
-    if (form.isVisible())
-        form.raise();
-    form.show();
+    form.showInFront();
 }

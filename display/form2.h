@@ -2,6 +2,7 @@
 
 #include "picture.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -11,8 +12,9 @@
 class ImageBox;
 
 // The zoom view: one picture as large as the screen allows, in a window that a click on the
-// picture hides again. It measures in pixels; its position and size are those of its outer frame,
-// title bar and borders included (`frameGeometry()`), in desktop coordinates.
+// picture, Escape, Enter or Space hides again. It measures in pixels; its position and size are
+// those of its outer frame, title bar and borders included (`frameGeometry()`), in desktop
+// coordinates.
 class Form2 : public QWidget
 {
     Q_OBJECT
@@ -23,12 +25,19 @@ public:
     // Sizes the window so that its outer frame, title bar and borders included, is `outerSize`.
     void setOuterSize(QSize outerSize);
 
-    // Hides the window; it keeps its picture and layout for the next zoom.
+    // Shows the window in front of the others, taking the keyboard so that Escape closes it at
+    // once; one already open is brought there.
+    void showInFront();
+
+    // Hides the window; it keeps its picture and layout for the next zoom. The keyboard goes back
+    // to the window that had it when the view was shown.
     void Image1_Click();
 
     ImageBox *Image1 = nullptr;
 
 protected:
+    // Escape, Enter and Space close the view as a click on the picture does.
+    void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -39,6 +48,8 @@ private:
 
     // The outer size last set; kept when the window system reports the frame later.
     std::optional<QSize> m_outerSize;
+    // The window that had the keyboard when the view was shown.
+    QPointer<QWidget> m_opener;
 };
 
 // Shows `picture` in `form`, sized and centred on the screen whose geometry in the desktop, in

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -279,6 +280,14 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, character, Qt::NoModifier);
         i += length - 1;
     }
+}
+
+// Types `text` (Latin-1) as key presses given to `window`, which hands each to the control with the
+// focus or to a completion list open over it, as the keyboard's presses arrive.
+inline void typeInto(QWindow &window, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(&window, character.toLatin1());
 }
 
 inline void clickRow(QListWidget &list, int row)

@@ -10,6 +10,7 @@
 #include "imagebox.h"
 #include "protectedfolder.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,14 +34,18 @@ private Q_SLOTS:
     void startWithRememberedFolderThatIsGone();
     void failingSettingsReadIsReported();
 
-    void browseShowsTheListsAtTheCurrentFolder();
+    void browseOpensTheFolderListAtTheListedFolder();
+    void folderChosenWithTheKeyboard();
     void openingAFolderInDir1ListsAndRemembersIt();
     void openingTheShownFolderAgainChangesNothing();
     void folderThatCannotBeReadIsReportedAndNothingMoves();
     void drivesOpenAtTheOneHoldingTheCurrentFolder();
     void pickingADriveMovesTheChain();
     void driveNotReadyIsTriedTwiceWithoutAMessage();
-    void dir1LosingFocusHidesItButNotTheDrives();
+    void browseListsCloseTogether_data();
+    void browseListsCloseTogether();
+    void anotherFolderShowsAnEmptyRecord_data();
+    void anotherFolderShowsAnEmptyRecord();
     void failingSettingsWriteStopsBeforeTheLists();
 
     void knownLists_data();
@@ -272,17 +277,67 @@ void tst_CatalogWindow::failingSettingsReadIsReported()
     QCOMPARE(m_fixture->reporter.messages.size(), 1);
 }
 
-void tst_CatalogWindow::browseShowsTheListsAtTheCurrentFolder()
+void tst_CatalogWindow::browseOpensTheFolderListAtTheListedFolder()
 {
     const QString photos = makeFolder(u"photos"_s, {u"a.jpg"_s});
+    const QString year = makeFolder(u"photos/2003"_s, {u"harbour.jpg"_s});
     m_fixture->remember(photos);
     tarvik &window = m_fixture->open();
+    const int listingsBefore = m_fixture->files.calls.value(SwitchableFileService::ListFiles);
 
     QTest::mouseClick(window.browse, Qt::LeftButton);
     QVERIFY(window.Dir1->isVisible());
     QVERIFY(window.Drive1->isVisible());
-    QCOMPARE(window.Dir1->Path(), QDir::currentPath());
+    // At the listed folder, not the process's, its sub-folders shown at once, and with the
+    // keyboard.
+    QCOMPARE(window.Dir1->Path(), photos);
+    QCOMPARE(window.Dir1->currentItem()->text(), u"photos"_s);
+    QCOMPARE(window.Dir1->item(window.Dir1->currentRow() + 1)->text(), u"2003"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), window.Dir1);
+    // Nothing is listed or remembered again: the folder box and the file list are there already.
     QCOMPARE(window.File1->Path(), photos);
+    QCOMPARE(window.directory->text(), photos);
+    QCOMPARE(m_fixture->files.calls.value(SwitchableFileService::ListFiles), listingsBefore);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+    QVERIFY(!year.isEmpty());
+}
+
+void tst_CatalogWindow::folderChosenWithTheKeyboard()
+{
+    const QString photos = makeFolder(u"photos"_s, {u"a.jpg"_s});
+    const QString year = makeFolder(u"photos/2003"_s, {u"harbour.jpg"_s});
+    m_fixture->remember(photos);
+    tarvik &window = m_fixture->open();
+    QWindow *keyboard = window.windowHandle();
+    QTRY_COMPARE(QApplication::focusWidget(), window.File1);
+
+    // Tab to "browse...", Space presses it; Down chooses the sub-folder, Enter opens it.
+    const QList<QWidget *> path{window.dtpick,  window.piclocation, window.picdescription,
+                                window.newsubj, window.update,      window.browse};
+    for (QWidget *next : path) {
+        QTest::keyClick(keyboard, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(keyboard, Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget(), window.Dir1);
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QCOMPARE(window.Dir1->Path(), year);
+    QCOMPARE(window.File1->Path(), year);
+    QCOMPARE(listed(*window.File1), QStringList{u"harbour.jpg"_s});
+    QCOMPARE(m_fixture->remembered(), year);
+
+    // Tab leaves the folder list for the drive list, then for the file list, which closes both.
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), window.Drive1);
+    QVERIFY(window.Dir1->isVisible());
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), window.File1);
+    QVERIFY(window.Dir1->isHidden());
+    QVERIFY(window.Drive1->isHidden());
+    QTest::keyClick(keyboard, Qt::Key_Home);
+    QCOMPARE(window.filename->text(), u"harbour"_s);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
 }
 
 void tst_CatalogWindow::openingAFolderInDir1ListsAndRemembersIt()
@@ -396,26 +451,104 @@ void tst_CatalogWindow::driveNotReadyIsTriedTwiceWithoutAMessage()
     QVERIFY(m_fixture->files.calls.value(SwitchableFileService::ListFolders) - attemptsBefore <= 2);
 }
 
-void tst_CatalogWindow::dir1LosingFocusHidesItButNotTheDrives()
+void tst_CatalogWindow::browseListsCloseTogether_data()
 {
-    const QString volume = makeFolder(u"volume"_s, {u"v.jpg"_s});
-    m_fixture->files.drives = QStringList{QDir::currentPath(), volume};
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("folder list, a click on the description")
+        << u"Dir1"_s << u"picdescription"_s << true;
+    // Saving with nothing selected leaves the lists over the thumbnail no more.
+    QTest::newRow("folder list, a click on Save Changes") << u"Dir1"_s << u"update"_s << true;
+    QTest::newRow("folder list, Tab to the drive list") << u"Dir1"_s << u"Tab"_s << false;
+    QTest::newRow("drive list, Tab to the file list") << u"Drive1"_s << u"Tab"_s << true;
+    QTest::newRow("drive list, Shift+Tab to the folder list")
+        << u"Drive1"_s << u"Backtab"_s << false;
+    QTest::newRow("drive list, a click on the description")
+        << u"Drive1"_s << u"picdescription"_s << true;
+}
+
+void tst_CatalogWindow::browseListsCloseTogether()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, closed);
     tarvik &window = m_fixture->open();
+    QWindow *keyboard = window.windowHandle();
     QTest::mouseClick(window.browse, Qt::LeftButton);
-    window.Dir1->setFocus();
-    QTRY_VERIFY(window.Dir1->hasFocus());
+    QTRY_COMPARE(QApplication::focusWidget(), window.Dir1);
+    if (from == u"Drive1") {
+        QTest::keyClick(keyboard, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), window.Drive1);
+    }
 
-    QTest::mouseClick(window.picdescription, Qt::LeftButton);
-    QTRY_VERIFY(window.Dir1->isHidden());
-    QVERIFY(window.Drive1->isVisible());
+    if (to == u"Tab" || to == u"Backtab")
+        QTest::keyClick(keyboard, to == u"Tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+    else
+        QTest::mouseClick(window.findChild<QWidget *>(to), Qt::LeftButton);
 
-    // A drive picked now still moves the hidden folder list and everything after it.
-    window.Drive1->setFocus();
-    QTest::keyClick(window.Drive1, Qt::Key_Down);
-    QVERIFY(window.Dir1->isHidden());
-    QCOMPARE(window.Dir1->Path(), volume);
-    QCOMPARE(window.File1->Path(), volume);
-    QCOMPARE(m_fixture->remembered(), volume);
+    QTRY_COMPARE(window.Dir1->isHidden(), closed);
+    QCOMPARE(window.Drive1->isHidden(), closed);
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_CatalogWindow::anotherFolderShowsAnEmptyRecord_data()
+{
+    QTest::addColumn<bool>("byDrive");
+
+    QTest::newRow("a folder opened in the folder list") << false;
+    QTest::newRow("a drive picked") << true;
+}
+
+void tst_CatalogWindow::anotherFolderShowsAnEmptyRecord()
+{
+    QFETCH(bool, byDrive);
+    const QString start = QDir::currentPath();
+    const QString other =
+        makeFolder(u"start/other"_s, {u"Coin;100-1-1;Rome;old;silver.jpg"_s, u"b.jpg"_s});
+    m_fixture->files.drives = QStringList{start, other};
+    tarvik &window = m_fixture->open();
+    QVERIFY(clickFile(*window.File1, u"here.jpg"_s));
+    QVERIFY(window.Image1->Picture());
+    QVERIFY(!window.lblsize->text().isEmpty());
+
+    QTest::mouseClick(window.browse, Qt::LeftButton);
+    if (byDrive) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), window.Drive1);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    } else {
+        openFolderInDir1(window, u"other"_s);
+    }
+    QCOMPARE(window.File1->Path(), other);
+
+    // Nothing is selected, and nothing of the picture before is shown.
+    QCOMPARE(window.File1->ListIndex(), -1);
+    QVERIFY(!window.Image1->Picture());
+    QVERIFY(window.Image1->image().isNull());
+    QCOMPARE(window.Image1->message(), QString());
+    QCOMPARE(window.lblsize->text(), QString());
+    QCOMPARE(window.filename->text(), QString());
+    QCOMPARE(window.dtpick->text().trimmed(), QString());
+    QCOMPARE(window.piclocation->Text(), QString());
+    QCOMPARE(window.picdescription->text(), QString());
+    QCOMPARE(window.subjects->count(), 0);
+    // Saving has nothing to save.
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(namesIn(other), (QStringList{u"Coin;100-1-1;Rome;old;silver.jpg"_s, u"b.jpg"_s}));
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+
+    // A picture selected shows its record again, its date too when it is the earliest the box
+    // holds, the date that stood for none.
+    QVERIFY(clickFile(*window.File1, u"Coin;100-1-1;Rome;old;silver.jpg"_s));
+    QCOMPARE(window.dtpick->text(), u"0100-01-01"_s);
+    QCOMPARE(window.filename->text(), u"Coin"_s);
+    QVERIFY(window.Image1->Picture());
+    QVERIFY(!window.lblsize->text().isEmpty());
+    QVERIFY(clickFile(*window.File1, u"b.jpg"_s));
+    QCOMPARE(window.dtpick->date(),
+             QFileInfo(QDir(other).filePath(u"b.jpg"_s)).lastModified().date());
 }
 
 void tst_CatalogWindow::failingSettingsWriteStopsBeforeTheLists()

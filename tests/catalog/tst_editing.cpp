@@ -32,6 +32,9 @@ private Q_SLOTS:
     void changeTracking();
     void pickingALocationFromTheListIsNoChange();
     void newSubjectReachesTheKnownListOnlyAfterASave();
+    void locationCompletesFromTheFolder_data();
+    void locationCompletesFromTheFolder();
+    void passingThroughTheLocationChangesNothing();
     void wheelPassingOverTheFieldsChangesNothing();
 
 private:
@@ -232,6 +235,60 @@ void tst_Editing::pickingALocationFromTheListIsNoChange()
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(oslo).center());
     QTRY_COMPARE(window.piclocation->Text(), u"Oslo"_s);
     QCOMPARE(window.isChanged(), false);
+}
+
+void tst_Editing::locationCompletesFromTheFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("accept");
+    QTest::addColumn<QString>("saved");
+
+    // Enter accepts what is offered, and the next Enter saves.
+    QTest::newRow("Tab") << u"o"_s << int(Qt::Key_Tab) << u"a;2001-1-1;Oslo;x;family;sea.jpg"_s;
+    QTest::newRow("Enter") << u"O"_s << int(Qt::Key_Return)
+                           << u"a;2001-1-1;Oslo;x;family;sea.jpg"_s;
+    QTest::newRow("nothing known")
+        << u"Bergen"_s << int(Qt::Key_Tab) << u"a;2001-1-1;Bergen;x;family;sea.jpg"_s;
+}
+
+void tst_Editing::locationCompletesFromTheFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, accept);
+    QFETCH(QString, saved);
+    tarvik &window = open();
+    QWindow *keyboard = window.windowHandle();
+    QVERIFY(clickFile(*window.File1, u"a;2001-1-1;Rome;x;family;sea.jpg"_s));
+    window.setChanged(false);
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTRY_VERIFY(window.piclocation->hasFocus());
+
+    QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
+    typeInto(*keyboard, typed);
+    QTest::keyClick(keyboard, Qt::Key(accept));
+    QCOMPARE(window.isChanged(), true);
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QCOMPARE(namesIn(m_folder->path()), (QStringList{saved, u"b;2001-1-2;Oslo;y;snow.jpg"_s}));
+    QVERIFY(m_fixture->reporter.messages.isEmpty());
+    QVERIFY(window.piclocation->toolTip().contains(u"Enter or Tab accepts"_s));
+}
+
+void tst_Editing::passingThroughTheLocationChangesNothing()
+{
+    // A location that differs from a known one in letter case alone stays as its name has it.
+    const QString upper = u"c;2001-1-3;ROME;z.jpg"_s;
+    QVERIFY(writePictures(m_folder->path(), {upper}, QDateTime(QDate(2004, 5, 6), QTime(12, 0))));
+    tarvik &window = open();
+    QWindow *keyboard = window.windowHandle();
+    QVERIFY(clickFile(*window.File1, upper));
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    QTRY_VERIFY(window.picdescription->hasFocus());
+    QCOMPARE(window.piclocation->Text(), u"ROME"_s);
+    QTest::keyClick(keyboard, Qt::Key_Return);
+    QVERIFY(namesIn(m_folder->path()).contains(upper));
 }
 
 void tst_Editing::newSubjectReachesTheKnownListOnlyAfterASave()

@@ -8,6 +8,7 @@
 #include "imagebox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -43,6 +44,7 @@ private Q_SLOTS:
 
     void clickBeforeAnyPictureOpensNoWindow();
     void openHideReopen();
+    void escapeClosesTheZoomAndGivesTheKeyboardBack();
     void zoomFollowsTheThumbnailOnlyWhenClicked();
     void zoomAfterTheFileWasRenamedBySaving();
     void zoomAfterAnotherProgramRenamedTheFile();
@@ -125,6 +127,24 @@ void tst_OpenedWindows::openHideReopen()
     clickThumbnail(window);
     QCOMPARE(window.zoomView(), zoom.data());
     QTRY_VERIFY(zoom->isVisible());
+}
+
+void tst_OpenedWindows::escapeClosesTheZoomAndGivesTheKeyboardBack()
+{
+    tarvik &window = openWith({u"a.jpg"_s, u"b.jpg"_s});
+    QVERIFY(clickFile(*window.File1, u"a.jpg"_s));
+    clickThumbnail(window);
+    QPointer<Form2> zoom = window.zoomView();
+    QVERIFY(zoom);
+    QVERIFY(QTest::qWaitForWindowActive(zoom));
+
+    QTest::keyClick(zoom->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!zoom->isVisible());
+    // The catalog window has the keyboard again, in the list it was clicked in.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.File1);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    QCOMPARE(window.filename->text(), u"b"_s);
 }
 
 void tst_OpenedWindows::zoomFollowsTheThumbnailOnlyWhenClicked()

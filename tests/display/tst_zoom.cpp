@@ -62,7 +62,8 @@ private Q_SLOTS:
     void showZoom();
     void centredOnASecondScreen();
     void decodesAtShownSize();
-    void clickOnImageHides();
+    void clickOrKeyHides_data();
+    void clickOrKeyHides();
     void showsAgainForNewPicture();
     void noSizeShowsNothing_data();
     void noSizeShowsNothing();
@@ -251,22 +252,44 @@ void tst_Zoom::decodesAtShownSize()
     QCOMPARE(picture->thumbnail().width(), 201);
 }
 
-void tst_Zoom::clickOnImageHides()
+void tst_Zoom::clickOrKeyHides_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("hides");
+
+    QTest::newRow("a click on the picture") << u"click picture"_s << 0 << true;
+    // The margin around the picture does not answer a click.
+    QTest::newRow("a click on the margin") << u"click margin"_s << 0 << false;
+    QTest::newRow("Escape") << u"key"_s << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return") << u"key"_s << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on the keypad") << u"key"_s << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << u"key"_s << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << u"key"_s << int(Qt::Key_A) << false;
+    QTest::newRow("an arrow") << u"key"_s << int(Qt::Key_Down) << false;
+}
+
+void tst_Zoom::clickOrKeyHides()
+{
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(bool, hides);
     const PictureRef picture = loadPicture(u"click.jpg"_s, QSize(640, 480));
     QVERIFY(picture);
     Form2 form;
     ShowZoom(form, picture, screen);
     QVERIFY(form.Image1->message().isEmpty());
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The view takes the keyboard when it opens.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     const QRect layout = form.frameGeometry();
 
-    // The margin around the picture does not answer a click.
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(form.isVisible());
-
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, form.Image1->rect().center());
-    QVERIFY(!form.isVisible());
+    if (action == u"click picture")
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, form.Image1->rect().center());
+    else if (action == u"click margin")
+        QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(3, 3));
+    else // through the window system, as a key pressed on the keyboard arrives
+        QTest::keyClick(form.windowHandle(), Qt::Key(key));
+    QCOMPARE(form.isVisible(), !hides);
     // Hidden, not gone: it keeps its picture and layout.
     QCOMPARE(form.Image1->Picture(), picture);
     QCOMPARE(form.frameGeometry(), layout);
