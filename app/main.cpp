@@ -1,8 +1,10 @@
 // Tarvik Catalog: catalogues photographs in their own file names.
 
 #include "applicationsetup.h"
+#include "commandline.h"
 #include "messageboxreporter.h"
 #include "platformsysteminformation.h"
+#include "programarguments.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
@@ -11,10 +13,56 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+void write(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A command line that cannot be followed: why, on standard error, and the status that says so.
+int refuse(const QString &error)
+{
+    write(stderr, error + u'\n');
+    return 1;
+}
+
+// What the command line asks besides the window: texts on the standard streams, no display.
+int answerWithoutWindow(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    NameApplication();
+    const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        write(stdout, CommandLineHelp());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        write(stdout, CommandLineVersion());
+        return 0;
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::OpenWindow:
+        break;
+    }
+    return refuse(command.error);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The decision needs no application object; answers are given once one exists, in the user's
+    // language.
+    if (!AsksForWindow(ProgramArguments(argc, argv)))
+        return answerWithoutWindow(argc, argv);
+
     QApplication app(argc, argv);
     DescribeApplication();
+    const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
+    if (command.action != CommandLine::Action::OpenWindow)
+        return refuse(command.error);
 
     QtFileService files;
     QtPictureLoader pictures;
@@ -26,5 +74,7 @@ int main(int argc, char *argv[])
     tarvik window({files, pictures, settings, reporter, systemInformation, launcher});
     reporter.setParent(&window);
     window.show();
+    if (!command.path.isEmpty())
+        window.openFromCommandLine(command.path);
     return app.exec();
 }

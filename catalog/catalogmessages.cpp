@@ -21,3 +21,8 @@ QString CatalogMessages::notSavedIncomplete(const QString &name)
               "could lose what its name holds.")
         .arg(name);
 }
+
+QString CatalogMessages::noSuchPicture(const QString &path)
+{
+    return tr("The picture \"%1\" cannot be opened: there is no such file.").arg(path);
+}

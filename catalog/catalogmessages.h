@@ -17,4 +17,6 @@ public:
     [[nodiscard]] static QString notSavedStrayBytes(const QString &name);
     // A save refused because the record was not read in full.
     [[nodiscard]] static QString notSavedIncomplete(const QString &name);
+    // A picture named on the command line that is not there.
+    [[nodiscard]] static QString noSuchPicture(const QString &path);
 };

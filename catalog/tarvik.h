@@ -115,6 +115,10 @@ public:
     // Closing the window, which always closes: unloads the zoom view.
     void Form_Unload();
 
+    // A folder, or a picture whose folder opens with it selected, named on the command line
+    // (tarvik_commandline.cpp). What cannot be opened is reported and the folder shown stays.
+    void openFromCommandLine(const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -127,6 +131,9 @@ private:
 
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
+    // Opens `folder` through the folder box; false, with the box as it was, when it cannot be
+    // listed (tarvik_commandline.cpp).
+    bool openThroughFolderBox(const QString &folder);
 
     CatalogHost m_host;
     QString m_separator;
