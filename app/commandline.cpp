@@ -23,6 +23,27 @@ public:
         return tr("The folder to open; or a picture, to open its folder with it selected.");
     }
     static QString oneFolder() { return tr("Give one folder or picture, not several."); }
+    static QString exportFolder() { return tr("folder"); }
+    static QString exportDescription()
+    {
+        return tr("Writes the catalogue of <folder> to standard output, one picture a row, in "
+                  "the order the window lists them; opens no window.");
+    }
+    static QString formatName() { return tr("format"); }
+    static QString formatDescription()
+    {
+        return tr("The format of --export: csv (the default) or json.");
+    }
+    static QString unknownFormat(const QString &format)
+    {
+        return tr("There is no export format \"%1\"; give csv or json.").arg(format);
+    }
+    static QString exportWithoutFolder() { return tr("--export needs the folder to export."); }
+    static QString formatWithoutExport() { return tr("--format goes with --export."); }
+    static QString exportAndOpen()
+    {
+        return tr("--export takes its folder as its value; give no other folder or picture.");
+    }
 };
 
 // The parser every use of the command line shares: the options, their texts and the argument.
@@ -31,19 +52,29 @@ struct Parser
     QCommandLineParser parser;
     QCommandLineOption help{{u"h"_s, u"help"_s, u"?"_s}, CommandLineTexts::help()};
     QCommandLineOption version{{u"v"_s, u"version"_s}, CommandLineTexts::version()};
+    QCommandLineOption exportFolder{u"export"_s, CommandLineTexts::exportDescription(),
+                                    CommandLineTexts::exportFolder()};
+    QCommandLineOption format{u"format"_s, CommandLineTexts::formatDescription(),
+                              CommandLineTexts::formatName(), u"csv"_s};
 
     Parser()
     {
         parser.setApplicationDescription(CommandLineTexts::description());
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(exportFolder);
+        parser.addOption(format);
         parser.addPositionalArgument(CommandLineTexts::pathName(),
                                      CommandLineTexts::pathDescription(),
                                      CommandLineTexts::pathSyntax());
     }
 
     // Whether an answer on the standard streams was asked for, whatever else the line holds.
-    bool asksForAnswer() const { return parser.isSet(help) || parser.isSet(version); }
+    bool asksForAnswer() const
+    {
+        return parser.isSet(help) || parser.isSet(version) || parser.isSet(exportFolder) ||
+               parser.isSet(format);
+    }
 };
 
 } // namespace
@@ -60,6 +91,24 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return {.action = CommandLine::Action::Refuse, .error = parser.parser.errorText()};
 
     const QStringList paths = parser.parser.positionalArguments();
+    if (parser.parser.isSet(parser.exportFolder)) {
+        if (!paths.isEmpty())
+            return {.action = CommandLine::Action::Refuse,
+                    .error = CommandLineTexts::exportAndOpen()};
+        const QString folder = parser.parser.value(parser.exportFolder);
+        if (folder.isEmpty())
+            return {.action = CommandLine::Action::Refuse,
+                    .error = CommandLineTexts::exportWithoutFolder()};
+        const QString formatName = parser.parser.value(parser.format);
+        const std::optional<ExportFormat> format = ExportFormatNamed(formatName);
+        if (!format)
+            return {.action = CommandLine::Action::Refuse,
+                    .error = CommandLineTexts::unknownFormat(formatName)};
+        return {.action = CommandLine::Action::Export, .path = folder, .format = *format};
+    }
+    if (parser.parser.isSet(parser.format))
+        return {.action = CommandLine::Action::Refuse,
+                .error = CommandLineTexts::formatWithoutExport()};
     if (paths.size() > 1)
         return {.action = CommandLine::Action::Refuse, .error = CommandLineTexts::oneFolder()};
     return {.action = CommandLine::Action::OpenWindow, .path = paths.value(0)};

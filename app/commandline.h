@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cataloguetext.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,8 @@
 // What the command line asks of the program:
 //   tarvik [FOLDER | PICTURE]      the window, on that folder, with that picture selected
 //   tarvik --help | --version      a text on standard output
+//   tarvik --export FOLDER [--format csv|json]
+//                                  the folder's catalogue on standard output, no window
 struct CommandLine
 {
     enum class Action
@@ -14,13 +18,15 @@ struct CommandLine
         OpenWindow,
         ShowHelp,
         ShowVersion,
+        Export,
         // The command line cannot be followed; `error` says why.
         Refuse,
     };
 
     Action action = Action::OpenWindow;
-    // The folder or picture to open; empty when none was given.
+    // The folder or picture to open, or the folder to export; empty when none was given.
     QString path{};
+    ExportFormat format = ExportFormat::Csv;
     QString error{};
 
     friend bool operator==(const CommandLine &, const CommandLine &) = default;

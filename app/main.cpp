@@ -1,8 +1,10 @@
 // Tarvik Catalog: catalogues photographs in their own file names.
 
 #include "applicationsetup.h"
+#include "cataloguereader.h"
 #include "commandline.h"
 #include "messageboxreporter.h"
+#include "pathnames.h"
 #include "platformsysteminformation.h"
 #include "programarguments.h"
 #include "qtfileservice.h"
@@ -14,6 +16,11 @@
 #include <QApplication>
 
 #include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -29,6 +36,23 @@ int refuse(const QString &error)
     return 1;
 }
 
+// The catalogue of `folder` on standard output, as it is: the CSV's line ends are its own.
+int exportCatalogue(const QString &folder, ExportFormat format)
+{
+    QtFileService files;
+    const Result<QByteArray> exported = ExportCatalogue(files, FullFolderPath(folder), format);
+    if (!exported)
+        return refuse(exported.error());
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const QByteArray &bytes = exported.value();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+}
+
 // What the command line asks besides the window: texts on the standard streams, no display.
 int answerWithoutWindow(int argc, char *argv[])
 {
@@ -42,6 +66,8 @@ int answerWithoutWindow(int argc, char *argv[])
     case CommandLine::Action::ShowVersion:
         write(stdout, CommandLineVersion());
         return 0;
+    case CommandLine::Action::Export:
+        return exportCatalogue(command.path, command.format);
     case CommandLine::Action::Refuse:
     case CommandLine::Action::OpenWindow:
         break;

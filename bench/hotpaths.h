@@ -28,6 +28,10 @@ int RunSave(const BenchData &data, int runs);
 int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,
               int runs);
 
+// Exporting the catalogue folder as `tarvik --export` does, read and written into memory, in CSV
+// (series "program") and in JSON (series "json"). Needs no application object for windows.
+int RunExport(const BenchData &data, int runs);
+
 // The program starting with the catalogue folder remembered, from the creation of its application
 // object until its window is shown and painted. One sample per process.
 int RunStartup(const BenchData &data, int argc, char **argv);

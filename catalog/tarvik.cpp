@@ -10,6 +10,7 @@
 #include "frmabout.h"
 #include "imagebox.h"
 #include "messagereporter.h"
+#include "picturerecord.h"
 #include "settingsstore.h"
 #include "thumbnail.h"
 
@@ -102,7 +103,7 @@ void tarvik::createControls()
     browse = button(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
 
     File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
-    File1->setPattern(u"*.jpg;*.gif;*.bmp;*.tif"_s);
+    File1->setPattern(picturePattern.toString());
 
     Label6 = label(this, u"Label6"_s, tr("Click on image to zoom view"), 24, 256, 185, 17, bold);
     lblsize = label(this, u"lblsize"_s, tr("picture size"), 0, 272, 209, 17, regular);
@@ -224,7 +225,7 @@ void tarvik::applyTabOrder()
 void tarvik::Form_Load()
 {
     m_changed = false;
-    m_separator = u";"_s;
+    m_separator = recordSeparator.toString();
 
     Result<QString> remembered =
         m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());

@@ -51,6 +51,32 @@ void tst_CommandLine::parse_data()
         {"help beside a folder", {u"/photos"_s, u"--help"_s}, {.action = Action::ShowHelp}},
         {"version", {u"--version"_s}, {.action = Action::ShowVersion}},
         {"short version", {u"-v"_s}, {.action = Action::ShowVersion}},
+        {"export",
+         {u"--export"_s, u"/photos"_s},
+         {.action = Action::Export, .path = u"/photos"_s, .format = ExportFormat::Csv}},
+        {"export as JSON",
+         {u"--format=json"_s, u"--export"_s, u"holiday"_s},
+         {.action = Action::Export, .path = u"holiday"_s, .format = ExportFormat::Json}},
+        {"export as CSV",
+         {u"--export=/photos"_s, u"--format"_s, u"CSV"_s},
+         {.action = Action::Export, .path = u"/photos"_s, .format = ExportFormat::Csv}},
+        {"export in another format",
+         {u"--export"_s, u"/photos"_s, u"--format"_s, u"xml"_s},
+         {.action = Action::Refuse,
+          .error = u"There is no export format \"xml\"; give csv or json."_s}},
+        {"export without a folder",
+         {u"--export"_s},
+         {.action = Action::Refuse, .error = u"Missing value after '--export'."_s}},
+        {"export of an empty folder name",
+         {u"--export="_s},
+         {.action = Action::Refuse, .error = u"--export needs the folder to export."_s}},
+        {"export beside a folder to open",
+         {u"--export"_s, u"/photos"_s, u"/other"_s},
+         {.action = Action::Refuse,
+          .error = u"--export takes its folder as its value; give no other folder or picture."_s}},
+        {"format without export",
+         {u"--format"_s, u"json"_s, u"/photos"_s},
+         {.action = Action::Refuse, .error = u"--format goes with --export."_s}},
         {"two folders",
          {u"/a"_s, u"/b"_s},
          {.action = Action::Refuse, .error = u"Give one folder or picture, not several."_s}},
@@ -88,6 +114,9 @@ void tst_CommandLine::asksForWindow_data()
     QTest::newRow("version among Qt's own options")
         << QStringList{u"-style"_s, u"fusion"_s, u"--version"_s} << false;
     QTest::newRow("help after --") << QStringList{u"--"_s, u"--help"_s} << true;
+    QTest::newRow("export") << QStringList{u"--export"_s, u"/photos"_s} << false;
+    QTest::newRow("export without a folder") << QStringList{u"--export"_s} << false;
+    QTest::newRow("format alone") << QStringList{u"--format=json"_s} << false;
 }
 
 void tst_CommandLine::asksForWindow()
@@ -101,8 +130,9 @@ void tst_CommandLine::asksForWindow()
 void tst_CommandLine::helpNamesTheArgumentAndTheOptions()
 {
     const QString help = CommandLineHelp();
-    for (const QString &part : {u"[folder | picture]"_s, u"--help"_s, u"--version"_s,
-                                u"Catalogues photographs in their own file names."_s})
+    for (const QString &part :
+         {u"[folder | picture]"_s, u"--help"_s, u"--version"_s, u"--export <folder>"_s,
+          u"--format <format>"_s, u"Catalogues photographs in their own file names."_s})
         QVERIFY2(help.contains(part), qPrintable(part + u" missing from:\n"_s + help));
 }
 
