@@ -12,6 +12,7 @@
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "tarvik.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -58,6 +59,7 @@ int answerWithoutWindow(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     NameApplication();
+    InstallTranslations(app);
     const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
@@ -86,6 +88,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     DescribeApplication();
+    InstallTranslations(app);
     const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
     if (command.action != CommandLine::Action::OpenWindow)
         return refuse(command.error);

@@ -79,6 +79,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     createControls();
     wireEvents();
     applyTabOrder();
+    describeControls();
     Form_Load();
 }
 

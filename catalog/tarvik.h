@@ -128,6 +128,8 @@ private:
     void createControls();
     void wireEvents();
     void applyTabOrder();
+    // Accessible names, labels' buddies and Alt+letter shortcuts (tarvik_accessibility.cpp).
+    void describeControls();
 
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
