@@ -3,10 +3,15 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tarvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+}
+
 void DescribeApplication()
 {
-    QGuiApplication::setApplicationName(QStringLiteral("tarvik"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+    NameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("net.tarvik.Catalog"));
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})

@@ -1,21 +1,98 @@
 // Tarvik Catalog: catalogues photographs in their own file names.
 
 #include "applicationsetup.h"
+#include "cataloguereader.h"
+#include "commandline.h"
 #include "messageboxquestioner.h"
 #include "messageboxreporter.h"
+#include "pathnames.h"
 #include "platformsysteminformation.h"
+#include "programarguments.h"
 #include "qtfileservice.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "tarvik.h"
+#include "translations.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+void write(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A command line that cannot be followed: why, on standard error, and the status that says so.
+int refuse(const QString &error)
+{
+    write(stderr, error + u'\n');
+    return 1;
+}
+
+// The catalogue of `folder` on standard output, as it is: the CSV's line ends are its own.
+int exportCatalogue(const QString &folder, ExportFormat format)
+{
+    QtFileService files;
+    const Result<QByteArray> exported = ExportCatalogue(files, FullFolderPath(folder), format);
+    if (!exported)
+        return refuse(exported.error());
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const QByteArray &bytes = exported.value();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+}
+
+// What the command line asks besides the window: texts on the standard streams, no display.
+int answerWithoutWindow(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    NameApplication();
+    InstallTranslations(app);
+    const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        write(stdout, CommandLineHelp());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        write(stdout, CommandLineVersion());
+        return 0;
+    case CommandLine::Action::Export:
+        return exportCatalogue(command.path, command.format);
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::OpenWindow:
+        break;
+    }
+    return refuse(command.error);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The decision needs no application object; answers are given once one exists, in the user's
+    // language.
+    if (!AsksForWindow(ProgramArguments(argc, argv)))
+        return answerWithoutWindow(argc, argv);
+
     QApplication app(argc, argv);
     DescribeApplication();
+    InstallTranslations(app);
+    const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
+    if (command.action != CommandLine::Action::OpenWindow)
+        return refuse(command.error);
 
     QtFileService files;
     QtPictureLoader pictures;
@@ -29,5 +106,7 @@ int main(int argc, char *argv[])
     reporter.setParent(&window);
     questioner.setParent(&window);
     window.show();
+    if (!command.path.isEmpty())
+        window.openFromCommandLine(command.path);
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "procstats.h"
 
 #include "cataloghost.h"
+#include "cataloguereader.h"
 #include "combobox.h"
 #include "filelist.h"
 #include "form2.h"
@@ -430,6 +431,38 @@ int RunPortrait(const BenchData &data, int runs)
         }
     }
     return checkQuiet(host) && good ? 0 : 1;
+}
+
+int RunExport(const BenchData &data, int runs)
+{
+    bool good = true;
+    QtFileService files;
+    for (int run = 0; run <= runs; ++run) {
+        const FolderScan scan = timedScan(data, run > 0);
+        for (const ExportFormat format : {ExportFormat::Csv, ExportFormat::Json}) {
+            ProcStats::resetPeak();
+            QElapsedTimer timer;
+            timer.start();
+            const Result<QByteArray> exported = ExportCatalogue(files, data.catalogFolder, format);
+            const double ms = milliseconds(timer);
+            const bool csv = format == ExportFormat::Csv;
+            if (run == 0 && csv)
+                value("peak_mb", megabytes(ProcStats::peakResident()));
+            else if (run > 0)
+                sample(csv ? "program" : "json", ms);
+            if (!exported) {
+                good = fail(exported.error());
+                continue;
+            }
+            // A line a picture, and the header's or the brackets'.
+            const qsizetype rows = exported->count('\n') - (csv ? 1 : 2);
+            if (rows != qsizetype(scan.pictures))
+                good = fail(QStringLiteral("%1 pictures exported, %2 in the folder")
+                                .arg(rows)
+                                .arg(scan.pictures));
+        }
+    }
+    return good ? 0 : 1;
 }
 
 int RunStartup(const BenchData &data, int argc, char **argv)

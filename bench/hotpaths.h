@@ -33,6 +33,10 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
 // the tagged file and "baseline" for the untagged one.
 int RunPortrait(const BenchData &data, int runs);
 
+// Exporting the catalogue folder as `tarvik --export` does, read and written into memory, in CSV
+// (series "program") and in JSON (series "json"). Needs no application object for windows.
+int RunExport(const BenchData &data, int runs);
+
 // The program starting with the catalogue folder remembered, from the creation of its application
 // object until its window is shown and painted. One sample per process.
 int RunStartup(const BenchData &data, int argc, char **argv);

@@ -128,6 +128,10 @@ int runAsChild(const Options &options, int argc, char **argv)
     const BenchData data = DescribeBenchData(options.data, options.pictures);
     if (options.child == u"startup")
         return RunStartup(data, argc, argv);
+    if (options.child == u"export") {
+        QCoreApplication app(argc, argv);
+        return RunExport(data, options.runs);
+    }
 
     QApplication app(argc, argv);
     if (options.child == u"open")
@@ -208,7 +212,7 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save jpeg24 portrait jpeg100 tiff tifflzw tiffpaged startup\n",
+                     "cases: open save jpeg24 portrait jpeg100 tiff tifflzw tiffpaged startup export\n",
                      argv[0]);
         return 2;
     }
@@ -384,6 +388,17 @@ int main(int argc, char **argv)
                                         "resident")
                              .arg(count),
                          mb(resident), all.ok && resident < 150});
+    }
+
+    if (wanted("export")) {
+        const Measured m = measure("export");
+        ratioRow(
+            QStringLiteral("export a folder of %1 pictures as CSV (`tarvik --export`)").arg(count),
+            m, QStringLiteral("program"), QStringLiteral("baseline"),
+            QStringLiteral("the folder scan"), 2,
+            QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
+        ratioRow(QStringLiteral("the same as JSON (`--format json`)"), m, QStringLiteral("json"),
+                 QStringLiteral("baseline"), QStringLiteral("the folder scan"), 0, QString());
     }
 
     QTextStream out(stdout);

@@ -89,3 +89,8 @@ QString CatalogMessages::nothingToRedo()
 {
     return tr("nothing to redo");
 }
+
+QString CatalogMessages::noSuchPicture(const QString &path)
+{
+    return tr("The picture \"%1\" cannot be opened: there is no such file.").arg(path);
+}

@@ -39,4 +39,6 @@ public:
     [[nodiscard]] static QString redone(const QString &name);
     [[nodiscard]] static QString nothingToUndo();
     [[nodiscard]] static QString nothingToRedo();
+    // A picture named on the command line that is not there.
+    [[nodiscard]] static QString noSuchPicture(const QString &path);
 };

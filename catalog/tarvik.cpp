@@ -10,6 +10,7 @@
 #include "frmabout.h"
 #include "imagebox.h"
 #include "messagereporter.h"
+#include "picturerecord.h"
 #include "settingsstore.h"
 #include "thumbnail.h"
 
@@ -84,6 +85,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     createControls();
     wireEvents();
     applyTabOrder();
+    describeControls();
     Form_Load();
 }
 
@@ -110,7 +112,7 @@ void tarvik::createControls()
                           "opens the folder chosen."));
 
     File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
-    File1->setPattern(u"*.jpg;*.gif;*.bmp;*.tif"_s);
+    File1->setPattern(picturePattern.toString());
 
     Label6 = label(this, u"Label6"_s, tr("Click on image to zoom view"), 24, 256, 185, 17, bold);
     lblsize = label(this, u"lblsize"_s, tr("picture size"), 0, 272, 209, 17, regular);
@@ -249,7 +251,7 @@ void tarvik::applyTabOrder()
 void tarvik::Form_Load()
 {
     m_changed = false;
-    m_separator = u";"_s;
+    m_separator = recordSeparator.toString();
 
     Result<QString> remembered =
         m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());

@@ -129,6 +129,10 @@ public:
     // Closing the window, which always closes: unloads the zoom view.
     void Form_Unload();
 
+    // A folder, or a picture whose folder opens with it selected, named on the command line
+    // (tarvik_commandline.cpp). What cannot be opened is reported and the folder shown stays.
+    void openFromCommandLine(const QString &path);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -138,6 +142,8 @@ private:
     void createControls();
     void wireEvents();
     void applyTabOrder();
+    // Accessible names, labels' buddies and Alt+letter shortcuts (tarvik_accessibility.cpp).
+    void describeControls();
 
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
@@ -153,6 +159,9 @@ private:
     // The title tells `note` until the user acts or a few seconds have passed.
     void showTitleNote(const QString &note);
     void restoreTitle();
+    // Opens `folder` through the folder box; false, with the box as it was, when it cannot be
+    // listed (tarvik_commandline.cpp).
+    bool openThroughFolderBox(const QString &folder);
 
     CatalogHost m_host;
     QString m_separator;

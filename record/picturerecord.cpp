@@ -1,5 +1,6 @@
 #include "picturerecord.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -70,9 +71,26 @@ bool IsPictureName(QStringView name)
     if (name.size() < 2)
         return false;
     const QStringView rest = name.sliced(1);
-    for (const QStringView extension : pictureExtensions) {
-        if (rest.contains(extension, Qt::CaseInsensitive))
-            return true;
+    // Every extension begins with a dot, which no other character matches in any letter case: only
+    // the four characters from each dot are compared. Plain ASCII, by far the most common, is
+    // compared directly; anything else as Qt folds letter case.
+    for (qsizetype dot = rest.indexOf(u'.'); dot >= 0 && dot + extensionLength <= rest.size();
+         dot = rest.indexOf(u'.', dot + 1)) {
+        const QStringView candidate = rest.sliced(dot, extensionLength);
+        const bool ascii = std::all_of(candidate.begin(), candidate.end(),
+                                       [](QChar c) { return c.unicode() < 0x80; });
+        for (const QStringView extension : pictureExtensions) {
+            const bool same =
+                ascii
+                    ? std::equal(candidate.begin(), candidate.end(), extension.begin(),
+                                 [](QChar c, QChar e) {
+                                     const char16_t u = c.unicode();
+                                     return (u >= u'A' && u <= u'Z' ? u + 0x20 : u) == e.unicode();
+                                 })
+                    : candidate.compare(extension, Qt::CaseInsensitive) == 0;
+            if (same)
+                return true;
+        }
     }
     return false;
 }

@@ -23,6 +23,13 @@ struct PictureRecord
     friend bool operator==(const PictureRecord &, const PictureRecord &) = default;
 };
 
+// What separates a record's fields in a name.
+inline constexpr QStringView recordSeparator = u";";
+
+// The names of the pictures a folder's catalogue lists: semicolon-separated wildcards, matched
+// ignoring letter case.
+inline constexpr QStringView picturePattern = u"*.jpg;*.gif;*.bmp;*.tif";
+
 // The text the location box shows when it holds no location; written as an empty location.
 inline constexpr QStringView locationPlaceholder = u"<select below>";
 

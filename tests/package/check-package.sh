@@ -37,7 +37,13 @@ unexpected=$(cd "$scratch/root" && find . -type f | grep -v -E '^\./usr/(bin/tar
 [ -z "$unexpected" ] || { echo "unexpected files:"; echo "$unexpected"; missing=1; }
 [ "$missing" -eq 0 ]
 
-desktop-file-validate "$root/share/applications/net.tarvik.Catalog.desktop"
+entry="$root/share/applications/net.tarvik.Catalog.desktop"
+desktop-file-validate "$entry"
+# A file manager offers the program for folders and pictures, and passes the one chosen.
+grep -qx 'Exec=tarvik %f' "$entry" || { echo "the desktop entry does not pass a file"; exit 1; }
+for type in inode/directory image/jpeg image/gif image/bmp image/tiff; do
+    grep -q "^MimeType=.*$type;" "$entry" || { echo "the desktop entry does not open $type"; exit 1; }
+done
 echo "desktop entry valid"
 appstreamcli validate --no-net "$root/share/metainfo/net.tarvik.Catalog.metainfo.xml"
 

@@ -1,0 +1,533 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CatalogMessages</name>
+    <message>
+        <source>The date %1 in the name of &quot;%2&quot; cannot be shown: the date box holds dates from %3 to %4.</source>
+        <translation>Das Datum %1 im Namen von „%2“ kann nicht angezeigt werden: Das Datumsfeld fasst Daten vom %3 bis zum %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: its name holds bytes that are not UTF-8 text, so its record cannot be read or written faithfully. Give it a new name in a file manager first.</source>
+        <translation>„%1“ wurde nicht gespeichert: Sein Name enthält Bytes, die kein UTF-8-Text sind, daher kann sein Eintrag nicht originalgetreu gelesen oder geschrieben werden. Geben Sie ihm zuerst in einem Dateimanager einen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not saved: its record could not be read completely, so saving it now could lose what its name holds.</source>
+        <translation>„%1“ wurde nicht gespeichert: Sein Eintrag konnte nicht vollständig gelesen werden; ihn jetzt zu speichern, könnte verlieren, was sein Name enthält.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: there is no such file.</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>Catalogues photographs in their own file names.</source>
+        <translation>Katalogisiert Fotos in ihren eigenen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Zeigt die Version des Programms.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>[folder | picture]</source>
+        <translation>[Ordner | Bild]</translation>
+    </message>
+    <message>
+        <source>The folder to open; or a picture, to open its folder with it selected.</source>
+        <translation>Der zu öffnende Ordner; oder ein Bild, um seinen Ordner mit ihm ausgewählt zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Give one folder or picture, not several.</source>
+        <translation>Geben Sie einen Ordner oder ein Bild an, nicht mehrere.</translation>
+    </message>
+    <message>
+        <source>Writes the catalogue of &lt;folder&gt; to standard output, one picture a row, in the order the window lists them; opens no window.</source>
+        <translation>Schreibt den Katalog von &lt;Ordner&gt; auf die Standardausgabe, ein Bild je Zeile, in der Reihenfolge der Liste im Fenster; öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>The format of --export: csv (the default) or json.</source>
+        <translation>Das Format von --export: csv (die Vorgabe) oder json.</translation>
+    </message>
+    <message>
+        <source>There is no export format &quot;%1&quot;; give csv or json.</source>
+        <translation>Es gibt kein Exportformat „%1“; geben Sie csv oder json an.</translation>
+    </message>
+    <message>
+        <source>--export needs the folder to export.</source>
+        <translation>--export braucht den Ordner, der exportiert werden soll.</translation>
+    </message>
+    <message>
+        <source>--format goes with --export.</source>
+        <translation>--format gehört zu --export.</translation>
+    </message>
+    <message>
+        <source>--export takes its folder as its value; give no other folder or picture.</source>
+        <translation>--export nimmt seinen Ordner als Wert; geben Sie keinen weiteren Ordner und kein Bild an.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlMessages</name>
+    <message>
+        <source>No folder was given to list.</source>
+        <translation>Es wurde kein Ordner zum Auflisten angegeben.</translation>
+    </message>
+    <message>
+        <source>No folder was given to open.</source>
+        <translation>Es wurde kein Ordner zum Öffnen angegeben.</translation>
+    </message>
+    <message>
+        <source>No folder is listed, so there is nothing to read again.</source>
+        <translation>Es ist kein Ordner aufgelistet, also gibt es nichts neu zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayMessages</name>
+    <message>
+        <source>Cannot show this picture</source>
+        <translation>Dieses Bild kann nicht angezeigt werden</translation>
+    </message>
+    <message>
+        <source>picture size unknown</source>
+        <translation>Bildgröße unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Click on image to close</source>
+        <translation>Zum Schließen Bild anklicken</translation>
+    </message>
+</context>
+<context>
+    <name>NameCheck</name>
+    <message>
+        <source>the name contains &quot;%1&quot;</source>
+        <translation>der Name enthält „%1“</translation>
+    </message>
+    <message>
+        <source>the name contains a control character</source>
+        <translation>der Name enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name contains a broken character (a lone surrogate)</source>
+        <translation>der Name enthält ein defektes Zeichen (ein einzelnes Surrogat)</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; stands for a folder</source>
+        <translation>der Name „%1“ steht für einen Ordner</translation>
+    </message>
+    <message>
+        <source>the name ends with a blank</source>
+        <translation>der Name endet mit einem Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the name ends with a dot</source>
+        <translation>der Name endet mit einem Punkt</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is reserved by Windows for a device</source>
+        <translation>der Name „%1“ ist unter Windows einem Gerät vorbehalten</translation>
+    </message>
+    <message>
+        <source>the name is longer than %1 bytes</source>
+        <translation>der Name ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the name holds characters that this system cannot store in a file name</source>
+        <translation>der Name enthält Zeichen, die dieses System nicht in einem Dateinamen speichern kann</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMessages</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the disk reported a read or write error</source>
+        <translation>der Datenträger meldete einen Lese- oder Schreibfehler</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>das Laufwerk ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>its path holds too many symbolic links</source>
+        <translation>der Pfad enthält zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>the path is too long</source>
+        <translation>der Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>es sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <source>the network drive does not answer</source>
+        <translation>das Netzlaufwerk antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the system is using it</source>
+        <translation>vom System belegt</translation>
+    </message>
+    <message>
+        <source>the file system does not accept the name</source>
+        <translation>das Dateisystem nimmt den Namen nicht an</translation>
+    </message>
+    <message>
+        <source>the file system of the folder cannot rename a file without the risk of replacing another one</source>
+        <translation>das Dateisystem des Ordners kann keine Datei umbenennen, ohne Gefahr zu laufen, eine andere zu ersetzen</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Der Ordner „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be read to the end: %2.</source>
+        <translation>Der Ordner „%1“ konnte nicht bis zum Ende gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The modification time of the file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Änderungszeit der Datei „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be found: %2.</source>
+        <translation>Die Datei „%1“ kann nicht gefunden werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be renamed to &quot;%2&quot;: %3.</source>
+        <translation>Die Datei „%1“ kann nicht in „%2“ umbenannt werden: %3.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; already exists</source>
+        <translation>eine Datei namens „%1“ ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>it was deleted or renamed by another program</source>
+        <translation>von einem anderen Programm gelöscht oder umbenannt</translation>
+    </message>
+    <message>
+        <source>its folder was deleted or renamed by another program</source>
+        <translation>ihr Ordner wurde von einem anderen Programm gelöscht oder umbenannt</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>ihr Ordner kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the name is not that of a file in the folder</source>
+        <translation>der Name ist nicht der einer Datei im Ordner</translation>
+    </message>
+    <message>
+        <source>%1, and the file was left under the name &quot;%2&quot;</source>
+        <translation>%1, und die Datei blieb unter dem Namen „%2“</translation>
+    </message>
+    <message>
+        <source>The settings in &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Einstellungen in „%1“ können nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings in &quot;%1&quot; cannot be saved: %2.</source>
+        <translation>Die Einstellungen in „%1“ können nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>access was denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>No program was named to start.</source>
+        <translation>Es wurde kein Programm zum Starten genannt.</translation>
+    </message>
+    <message>
+        <source>The program &quot;%1&quot; cannot be started: %2.</source>
+        <translation>Das Programm „%1“ kann nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a program</source>
+        <translation>es ist ein Ordner, kein Programm</translation>
+    </message>
+    <message>
+        <source>it is not a program</source>
+        <translation>es ist kein Programm</translation>
+    </message>
+    <message>
+        <source>the system refused to run it</source>
+        <translation>das System hat die Ausführung verweigert</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot show &quot;%1&quot;: the file is empty.</source>
+        <translation>„%1“ kann nicht angezeigt werden: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a JPEG, GIF, BMP or TIFF picture.</source>
+        <translation>„%1“ ist kein JPEG-, GIF-, BMP- oder TIFF-Bild.</translation>
+    </message>
+    <message>
+        <source>Cannot show &quot;%1&quot;: its picture size cannot be read (%2).</source>
+        <translation>„%1“ kann nicht angezeigt werden: Die Bildgröße kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot show &quot;%1&quot;: the picture is too large (%2 x %3 pixels).</source>
+        <translation>„%1“ kann nicht angezeigt werden: Das Bild ist zu groß (%2 x %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>Cannot show &quot;%1&quot;: the picture cannot be decoded (%2).</source>
+        <translation>„%1“ kann nicht angezeigt werden: Das Bild kann nicht dekodiert werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Tarvik Catalog tool facilitates embedding of extended photo information in the names of your files.  Its companion viewer by the same maker shows the catalogued pictures with their records; more about both comes with the program&apos;s documentation.</source>
+        <translation>Tarvik Catalog bettet erweiterte Fotoinformationen in die Namen Ihrer Dateien ein. Sein Begleitprogramm desselben Herstellers zeigt die katalogisierten Bilder mit ihren Einträgen; mehr über beide steht in der Dokumentation des Programms.</translation>
+    </message>
+    <message>
+        <source>All rights reserved by the maker. You may copy and give away this program freely, whole and unchanged. Suggestions are welcome at the address given in the documentation.</source>
+        <translation>Alle Rechte beim Hersteller. Sie dürfen dieses Programm frei kopieren und weitergeben, vollständig und unverändert. Vorschläge sind willkommen unter der Adresse, die in der Dokumentation steht.</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik</name>
+    <message>
+        <source>Tarvik tool</source>
+        <translation>Tarvik-Werkzeug</translation>
+    </message>
+    <message>
+        <source>browse...</source>
+        <translation>Ordner...</translation>
+    </message>
+    <message>
+        <source>Click on image to zoom view</source>
+        <translation>Bild anklicken zum Vergrößern</translation>
+    </message>
+    <message>
+        <source>picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Available Subjects</source>
+        <translation>Verfügbare Stichwörter</translation>
+    </message>
+    <message>
+        <source>Picture Subjects</source>
+        <translation>Stichwörter des Bildes</translation>
+    </message>
+    <message>
+        <source>Add &gt;&gt;</source>
+        <translation>Hinzu &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;Remove</source>
+        <translation>&lt;&lt;Entfernen</translation>
+    </message>
+    <message>
+        <source> Add New</source>
+        <translation> Neu</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>About?</source>
+        <translation>Info?</translation>
+    </message>
+    <message>
+        <source>Alt+D</source>
+        <comment>date</comment>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <comment>Location</comment>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Alt+E</source>
+        <comment>Description</comment>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Alt+V</source>
+        <comment>Available Subjects</comment>
+        <translation>Alt+V</translation>
+    </message>
+    <message>
+        <source>Alt+P</source>
+        <comment>Picture Subjects</comment>
+        <translation>Alt+B</translation>
+    </message>
+    <message>
+        <source>Browse folders</source>
+        <translation>Ordner durchsuchen</translation>
+    </message>
+    <message>
+        <source>Alt+B</source>
+        <comment>browse...</comment>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Add subject</source>
+        <translation>Stichwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <comment>Add &gt;&gt;</comment>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Remove subject</source>
+        <translation>Stichwort entfernen</translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <comment>&lt;&lt;Remove</comment>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <source>Add new subject</source>
+        <translation>Neues Stichwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <comment> Add New</comment>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <comment>Save Changes</comment>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordnerliste</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Vorschaubild</translation>
+    </message>
+    <message>
+        <source>New subject</source>
+        <translation>Neues Stichwort</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+</TS>
