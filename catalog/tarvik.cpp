@@ -84,6 +84,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     createControls();
     wireEvents();
     applyTabOrder();
+    createFinding();
     Form_Load();
 }
 
