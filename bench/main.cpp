@@ -134,6 +134,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunOpen(data, options.runs);
     if (options.child == u"save")
         return RunSave(data, options.runs);
+    if (options.child == u"filter")
+        return RunFilter(data, options.runs);
     if (options.child == u"jpeg24")
         return RunSelect(data, data.jpeg24, SelectBaseline::JpegEighth, false, options.runs);
     if (options.child == u"portrait")
@@ -206,10 +208,11 @@ int main(int argc, char **argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const std::optional<Options> parsed = parse(arguments);
     if (!parsed) {
-        std::fprintf(stderr,
-                     "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save jpeg24 portrait jpeg100 tiff tifflzw tiffpaged startup\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
+            "cases: open save filter jpeg24 portrait jpeg100 tiff tifflzw tiffpaged startup\n",
+            argv[0]);
         return 2;
     }
     Options options = *parsed;
@@ -307,6 +310,15 @@ int main(int argc, char **argv)
                  QStringLiteral("program"), QStringLiteral("baseline"),
                  QStringLiteral("the same folder scan"), 3,
                  QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
+    }
+    if (wanted("filter")) {
+        const Measured m = measure("filter");
+        ratioRow(
+            QStringLiteral("filter a folder of %1 pictures by a subject (`filterbox`)").arg(count),
+            m, QStringLiteral("program"), QStringLiteral("baseline"),
+            QStringLiteral("the same folder scan"), 0.5,
+            QStringLiteral("first filter, records decoded: ") +
+                ms(m.values.value(QStringLiteral("first_ms"))));
     }
     if (wanted("jpeg24")) {
         const Measured m = measure("jpeg24");

@@ -121,7 +121,8 @@ public:
     QAction *redoSave = nullptr;
 
     // Finding pictures (tarvik_filter.cpp): the filter box under the file list, last in the tab
-    // order, Ctrl+F to reach it, Escape in it to show all again, and the count beside it.
+    // order and outside the Tab cycle, Ctrl+F or a click to reach it, Escape in it to show all
+    // again, and the count beside it.
     QLineEdit *filterbox = nullptr;
     QLabel *filtercount = nullptr;
     QAction *findPictures = nullptr;

@@ -59,8 +59,10 @@ void tarvik::createFinding()
     filtercount->setFont(regular);
     filtercount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // Last in the tab order.
+    // Last in the tab order, outside the cycle that Tab walks: Tab from the drive list still
+    // comes back to the file list. Ctrl+F or a click reaches the box.
     QWidget::setTabOrder(Drive1, filterbox);
+    filterbox->setFocusPolicy(Qt::ClickFocus);
 
     findPictures = new QAction(this);
     findPictures->setObjectName(u"findPictures"_s);
