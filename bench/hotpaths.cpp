@@ -308,6 +308,43 @@ int RunSave(const BenchData &data, int runs)
     return good ? 0 : 1;
 }
 
+int RunFilter(const BenchData &data, int runs)
+{
+    bool good = true;
+    OpenedProgram program(settingsFolderFor(data, "filter"), data.catalogFolder);
+    const ProgramHost &host = program.host;
+    tarvik &window = *program.window;
+    if (window.sublist->count() == 0) {
+        fail(QStringLiteral("no subjects known"));
+        return 1;
+    }
+    // The most common subject: the data draws the first ones most often.
+    const QString filter = QStringLiteral("subject:\"%1\"").arg(window.sublist->item(0)->text());
+    const int total = window.File1->ListCount();
+    for (int run = 0; run <= runs; ++run) {
+        timedScan(data, run > 0);
+        window.filterbox->clear();
+        settle(window);
+
+        // Run 0 decodes the listed records once; the runs after filter what it decoded.
+        QElapsedTimer timer;
+        timer.start();
+        window.filterbox->setText(filter);
+        settle(window);
+        const double ms = milliseconds(timer);
+        if (run > 0)
+            sample("program", ms);
+        else
+            value("first_ms", ms);
+
+        const int shown = window.File1->ListCount();
+        if (shown <= 0 || shown >= total)
+            good = fail(QStringLiteral("%1 of %2 pictures shown").arg(shown).arg(total));
+    }
+    value("resident_mb", megabytes(ProcStats::resident()));
+    return checkQuiet(host) && good ? 0 : 1;
+}
+
 int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,
               int runs)
 {

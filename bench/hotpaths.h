@@ -23,6 +23,10 @@ int RunOpen(const BenchData &data, int runs);
 // Saving the selected record in the catalogue folder and moving on: update_Click.
 int RunSave(const BenchData &data, int runs);
 
+// Filtering the catalogue folder by its most common subject: the filter box's text set, the list
+// shown. Run 0 decodes the records and gives "first_ms"; runs 1 to `runs` are the samples.
+int RunFilter(const BenchData &data, int runs);
+
 // Selecting the picture `name` of the large pictures: File1_Click, the thumbnail painted; with
 // `zoom`, the thumbnail's zoom view after it: Image1_Click, the zoom view painted.
 int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,

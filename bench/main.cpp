@@ -138,6 +138,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunOpen(data, options.runs);
     if (options.child == u"save")
         return RunSave(data, options.runs);
+    if (options.child == u"filter")
+        return RunFilter(data, options.runs);
     if (options.child == u"jpeg24")
         return RunSelect(data, data.jpeg24, SelectBaseline::JpegEighth, false, options.runs);
     if (options.child == u"portrait")
@@ -212,7 +214,8 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save jpeg24 portrait jpeg100 tiff tifflzw tiffpaged startup export\n",
+                     "cases: open save filter jpeg24 portrait jpeg100 tiff tifflzw tiffpaged "
+                     "startup export\n",
                      argv[0]);
         return 2;
     }
@@ -311,6 +314,15 @@ int main(int argc, char **argv)
                  QStringLiteral("program"), QStringLiteral("baseline"),
                  QStringLiteral("the same folder scan"), 3,
                  QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
+    }
+    if (wanted("filter")) {
+        const Measured m = measure("filter");
+        ratioRow(
+            QStringLiteral("filter a folder of %1 pictures by a subject (`filterbox`)").arg(count),
+            m, QStringLiteral("program"), QStringLiteral("baseline"),
+            QStringLiteral("the same folder scan"), 0.5,
+            QStringLiteral("first filter, records decoded: ") +
+                ms(m.values.value(QStringLiteral("first_ms"))));
     }
     if (wanted("jpeg24")) {
         const Measured m = measure("jpeg24");

@@ -1,5 +1,7 @@
 #include "catalogmessages.h"
 
+#include "recordgardening.h"
+
 QString CatalogMessages::dateCannotBeShown(const QString &date, const QString &name,
                                            const QString &earliest, const QString &latest)
 {
@@ -93,4 +95,161 @@ QString CatalogMessages::nothingToRedo()
 QString CatalogMessages::noSuchPicture(const QString &path)
 {
     return tr("The picture \"%1\" cannot be opened: there is no such file.").arg(path);
+}
+
+QString CatalogMessages::manyNotUndone(const QString &failure)
+{
+    return tr("The renaming was not undone, and nothing was changed. %1").arg(failure);
+}
+
+QString CatalogMessages::manyNotRedone(const QString &failure)
+{
+    return tr("The renaming was not redone, and nothing was changed. %1").arg(failure);
+}
+
+QString CatalogMessages::nameTaken(const QString &name)
+{
+    return tr("Another file is named \"%1\" now.").arg(name);
+}
+
+QString CatalogMessages::undoneMany(qsizetype count)
+{
+    return count == 1 ? tr("undone: 1 picture renamed")
+                      : tr("undone: %1 pictures renamed").arg(count);
+}
+
+QString CatalogMessages::redoneMany(qsizetype count)
+{
+    return count == 1 ? tr("redone: 1 picture renamed")
+                      : tr("redone: %1 pictures renamed").arg(count);
+}
+
+namespace {
+
+QString pictures(qsizetype count)
+{
+    return count == 1 ? CatalogMessages::tr("1 picture")
+                      : CatalogMessages::tr("%1 pictures").arg(count);
+}
+
+// "the subject "sea"" or "the location "Bay"".
+QString value(const GardenChange &change)
+{
+    return change.field == GardenChange::Field::Subject
+               ? CatalogMessages::tr("the subject \"%1\"").arg(change.from)
+               : CatalogMessages::tr("the location \"%1\"").arg(change.from);
+}
+
+// What the change does: "Renaming the subject "sea" to "ocean"".
+QString doing(const GardenChange &change)
+{
+    return change.to ? CatalogMessages::tr("Renaming %1 to \"%2\"").arg(value(change), *change.to)
+                     : CatalogMessages::tr("Removing %1").arg(value(change));
+}
+
+QString leftAloneNote(const QStringList &leftAlone)
+{
+    if (leftAlone.isEmpty())
+        return {};
+    return CatalogMessages::tr("\n\nLeft as they are, because their names hold text the record "
+                               "cannot keep:\n%1")
+        .arg(leftAlone.join(u'\n'));
+}
+
+} // namespace
+
+QString CatalogMessages::filterPlaceholder()
+{
+    return tr("Filter (Ctrl+F)");
+}
+
+QString CatalogMessages::filterTip()
+{
+    return tr("Shows only the pictures that match: words of the title or description, "
+              "subject:sea, location:\"North Bay\", or several at once. Escape shows all again.");
+}
+
+QString CatalogMessages::filterCount(qsizetype shown, qsizetype total)
+{
+    return tr("%1 of %2 pictures").arg(shown).arg(total);
+}
+
+QString CatalogMessages::showOnlySubject()
+{
+    return tr("Show only pictures with this subject");
+}
+
+QString CatalogMessages::showOnlyLocation()
+{
+    return tr("Show only pictures with this location");
+}
+
+QString CatalogMessages::renameEverywhere(const QString &value)
+{
+    return tr("Rename \"%1\" in every picture\u2026").arg(value);
+}
+
+QString CatalogMessages::removeEverywhere(const QString &value)
+{
+    return tr("Remove \"%1\" from every picture").arg(value);
+}
+
+QString CatalogMessages::newValuePrompt(const GardenChange &change)
+{
+    return tr("Rename %1 in every picture of the folder to (an existing value merges the two):")
+        .arg(value(change));
+}
+
+QString CatalogMessages::gardenQuestion(const GardenChange &change, qsizetype count,
+                                        const QStringList &leftAlone)
+{
+    return tr("%1 renames %2 of the folder. Ctrl+Z undoes it.%3")
+        .arg(doing(change), pictures(count), leftAloneNote(leftAlone));
+}
+
+QString CatalogMessages::renamePictures(qsizetype count)
+{
+    return tr("Rename %1").arg(pictures(count));
+}
+
+QString CatalogMessages::keepTheNames()
+{
+    return tr("Keep the names");
+}
+
+QString CatalogMessages::gardenProgress(const GardenChange &change)
+{
+    return tr("%1\u2026").arg(doing(change));
+}
+
+QString CatalogMessages::stop()
+{
+    return tr("Stop");
+}
+
+QString CatalogMessages::nothingToGarden(const GardenChange &change, const QStringList &leftAlone)
+{
+    return tr("No picture was renamed: none of the folder can have %1 changed.%2")
+        .arg(value(change), leftAloneNote(leftAlone));
+}
+
+QString CatalogMessages::gardenReport(const GardenChange &change, qsizetype renamed,
+                                      const QList<std::pair<QString, QString>> &failed,
+                                      qsizetype notTried, const QStringList &leftAlone)
+{
+    QString report = tr("%1: %2 renamed.").arg(doing(change), pictures(renamed));
+    if (!failed.isEmpty()) {
+        QStringList lines;
+        for (const auto &[name, reason] : failed)
+            lines.append(tr("\"%1\": %2").arg(name, reason));
+        report += tr("\n\nNot renamed:\n%1").arg(lines.join(u'\n'));
+    }
+    if (notTried > 0)
+        report += tr("\n\nStopped before %1, which keep their names.").arg(pictures(notTried));
+    return report + leftAloneNote(leftAlone);
+}
+
+QString CatalogMessages::gardened(qsizetype count)
+{
+    return tr("renamed: %1").arg(pictures(count));
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
+struct GardenChange;
+
 // The sentences the catalog window tells the user itself, each through tr(). Failures of the host
 // services reach the user in the services' own words. Names are given as shown.
 class CatalogMessages
@@ -41,4 +45,43 @@ public:
     [[nodiscard]] static QString nothingToRedo();
     // A picture named on the command line that is not there.
     [[nodiscard]] static QString noSuchPicture(const QString &path);
+
+    // An undo or redo of a step of many renames refused; `failure` says why.
+    [[nodiscard]] static QString manyNotUndone(const QString &failure);
+    [[nodiscard]] static QString manyNotRedone(const QString &failure);
+    // The name `name`, to be given back, belongs to another file now.
+    [[nodiscard]] static QString nameTaken(const QString &name);
+    // What the title says after a step of `count` renames was undone or redone.
+    [[nodiscard]] static QString undoneMany(qsizetype count);
+    [[nodiscard]] static QString redoneMany(qsizetype count);
+
+    // The filter box: what it takes, and how many of the listed pictures it shows.
+    [[nodiscard]] static QString filterPlaceholder();
+    [[nodiscard]] static QString filterTip();
+    [[nodiscard]] static QString filterCount(qsizetype shown, qsizetype total);
+
+    // The context menus of the subjects and the location.
+    [[nodiscard]] static QString showOnlySubject();
+    [[nodiscard]] static QString showOnlyLocation();
+    [[nodiscard]] static QString renameEverywhere(const QString &value);
+    [[nodiscard]] static QString removeEverywhere(const QString &value);
+
+    // A subject or a location changed in every picture of the folder: the new value asked for,
+    // the question before (`count` pictures to rename) and its answers, the progress, and what
+    // was done.
+    [[nodiscard]] static QString newValuePrompt(const GardenChange &change);
+    [[nodiscard]] static QString gardenQuestion(const GardenChange &change, qsizetype count,
+                                                const QStringList &leftAlone);
+    [[nodiscard]] static QString renamePictures(qsizetype count);
+    [[nodiscard]] static QString keepTheNames();
+    [[nodiscard]] static QString gardenProgress(const GardenChange &change);
+    [[nodiscard]] static QString stop();
+    [[nodiscard]] static QString nothingToGarden(const GardenChange &change,
+                                                 const QStringList &leftAlone);
+    // `failed` holds each file not renamed with the reason; `notTried` files were left when the
+    // user stopped.
+    [[nodiscard]] static QString gardenReport(const GardenChange &change, qsizetype renamed,
+                                              const QList<std::pair<QString, QString>> &failed,
+                                              qsizetype notTried, const QStringList &leftAlone);
+    [[nodiscard]] static QString gardened(qsizetype count);
 };

@@ -27,6 +27,8 @@ class SaveHistory
 public:
     // Records a save in `folder`. The saves undone there can no longer be redone after it.
     void recordSave(const QString &folder, const QString &before, const QString &after);
+    // Records renames made in `folder` as one step, undone and redone together.
+    void recordStep(const QString &folder, const QList<SavedRename> &renames);
 
     [[nodiscard]] bool canUndo(const QString &folder) const;
     [[nodiscard]] bool canRedo(const QString &folder) const;
@@ -38,13 +40,21 @@ public:
     // Makes again the first save undone in `folder`, on the same terms.
     [[nodiscard]] Result<SavedRename> redo(FileService &files, const QString &folder);
 
+    // Undo and redo of a whole step, which may hold many renames, on the same terms: every file
+    // must still have the name the step gave it (or took from it), and every name to be given
+    // must be free, or be freed by the step itself; else nothing is renamed. Give the step's
+    // renames, in the order they were made.
+    [[nodiscard]] Result<QList<SavedRename>> undoStep(FileService &files, const QString &folder);
+    [[nodiscard]] Result<QList<SavedRename>> redoStep(FileService &files, const QString &folder);
+
 private:
-    // Undoes (`back`) or redoes one save in `folder`.
-    [[nodiscard]] Result<SavedRename> step(FileService &files, const QString &folder, bool back);
+    // Undoes (`back`) or redoes one step in `folder`.
+    [[nodiscard]] Result<QList<SavedRename>> step(FileService &files, const QString &folder,
+                                                  bool back);
 
     struct FolderHistory
     {
-        QList<SavedRename> saves;
+        QList<QList<SavedRename>> saves;
         // How many of the saves, from the first, are in effect; the rest are undone.
         qsizetype done = 0;
     };

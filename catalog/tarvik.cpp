@@ -86,6 +86,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     wireEvents();
     applyTabOrder();
     describeControls();
+    createFinding();
     Form_Load();
 }
 

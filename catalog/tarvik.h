@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloghost.h"
+#include "pictureindex.h"
 #include "savehistory.h"
 
 #include <QPointer>
@@ -22,8 +23,11 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QTimer;
+struct GardenChange;
 
 // The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
 // decoded from its file name.
@@ -116,6 +120,24 @@ public:
     QAction *undoSave = nullptr;
     QAction *redoSave = nullptr;
 
+    // Finding pictures (tarvik_filter.cpp): the filter box under the file list, last in the tab
+    // order and outside the Tab cycle, Ctrl+F or a click to reach it, Escape in it to show all
+    // again, and the count beside it.
+    QLineEdit *filterbox = nullptr;
+    QLabel *filtercount = nullptr;
+    QAction *findPictures = nullptr;
+    void filterbox_Change();
+    void findPictures_Triggered();
+    // Narrows the list to the pictures that carry the subject, or the location, as well.
+    void showOnlySubject(const QString &subject);
+    void showOnlyLocation(const QString &location);
+
+    // Tidying the catalogue (tarvik_gardening.cpp): the context menus of "Available Subjects" and
+    // of the location box, and a subject or location renamed or removed in every picture.
+    void sublist_ContextMenu(const QPoint &position);
+    void piclocation_ContextMenu(const QPoint &position);
+    void renameEverywhere(const GardenChange &change);
+
     // The zoom view (tarvik_zoom.cpp).
     void Image1_Click();
     // The zoom view while it is loaded, shown or hidden; null before the first zoom.
@@ -150,6 +172,15 @@ private:
     // Hides the folder and drive lists, which open and close together (tarvik_folders.cpp).
     void closeBrowseLists();
 
+    // The filter box and the context menus (tarvik_filter.cpp, tarvik_gardening.cpp).
+    void createFinding();
+    void applyFilter();
+    void showFilterCount();
+    // The gardening actions for `value`, added to `menu`.
+    void addGardening(QMenu *menu, const QString &value, bool subject);
+    // Gives `change` a new value asked of the user; false when the user entered none.
+    bool askNewValue(GardenChange &change);
+
     // Undo and redo (tarvik_undo.cpp): the shortcuts, the tooltip that tells them, the title.
     void wireUndo();
     // Undoes (`back`) or redoes a save in the folder shown.
@@ -176,4 +207,7 @@ private:
     // The window's own title, which a note after an undo or redo replaces for a while.
     QString m_title;
     QTimer *m_titleTimer = nullptr;
+    // The filter of the filter box, and the listed records decoded for it.
+    PictureFilter m_filter;
+    PictureIndex m_index;
 };

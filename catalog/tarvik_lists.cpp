@@ -15,7 +15,8 @@ void tarvik::RefreshLists()
     sublist->clear();
     piclocation->clearListAndText();
 
-    const QStringList &names = File1->Names();
+    // Every listed name, also those a filter hides.
+    const QStringList &names = File1->AllNames();
     if (names.isEmpty())
         return;
     const KnownValues known = CollectKnownValues(names, m_separator);

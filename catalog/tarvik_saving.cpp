@@ -80,8 +80,10 @@ void tarvik::update_Click()
     }
     RefreshLists();
 
-    if (File1->ListCount() > position + 1)
-        File1->setListIndex(position + 1);
+    // A picture that a filter no longer shows has left the list: the next one took its place.
+    const int next = File1->Names().contains(composed) ? position + 1 : position;
+    if (File1->ListCount() > next)
+        File1->setListIndex(next);
     else if (File1->ListCount() > 0)
         File1->setListIndex(0);
 

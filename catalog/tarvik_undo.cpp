@@ -64,15 +64,21 @@ void tarvik::stepThroughSaves(bool back)
         showTitleNote(back ? CatalogMessages::nothingToUndo() : CatalogMessages::nothingToRedo());
         return;
     }
-    const Result<SavedRename> step =
-        back ? m_history.undo(m_host.files, folder) : m_history.redo(m_host.files, folder);
+    const Result<QList<SavedRename>> step =
+        back ? m_history.undoStep(m_host.files, folder) : m_history.redoStep(m_host.files, folder);
     if (!step) {
         restoreTitle();
         m_host.reporter.report(step.error());
         return;
     }
-    const QString name = back ? step->before : step->after;
-    showTitleNote(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
+    // A step of many renames, a subject renamed in every picture, is told by its count.
+    const SavedRename &first = step->first();
+    const QString name = back ? first.before : first.after;
+    if (step->size() > 1)
+        showTitleNote(back ? CatalogMessages::undoneMany(step->size())
+                           : CatalogMessages::redoneMany(step->size()));
+    else
+        showTitleNote(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
     showRenamedFile(name);
 }
 

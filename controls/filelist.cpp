@@ -82,6 +82,7 @@ FileList::FileList(FileService &files, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    connect(this, &FileList::Click, this, [this] { m_hiddenSelection.clear(); });
 }
 
 FileList::~FileList() = default;
@@ -144,6 +145,34 @@ int FileList::ListCount() const
 const QStringList &FileList::Names() const
 {
     return m_model->names();
+}
+
+const QStringList &FileList::AllNames() const
+{
+    return m_listed->names;
+}
+
+void FileList::setRowFilter(RowFilter filter)
+{
+    // The selection, or the one an earlier filter hid, while nothing else was chosen since.
+    const QString selected = ListIndex() >= 0 ? List(ListIndex()) : m_hiddenSelection;
+    m_rowFilter = std::move(filter);
+    showFiltered();
+    if (selected.isEmpty())
+        return;
+    // Found by name: the filter keeps the list's order, so the first equal name is the entry.
+    const qsizetype row = m_model->names().indexOf(selected);
+    m_hiddenSelection = row < 0 ? selected : QString();
+    if (row < 0)
+        return;
+    const QModelIndex entry = m_model->index(int(row));
+    selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    scrollTo(entry);
+}
+
+bool FileList::isFiltered() const
+{
+    return bool(m_rowFilter);
 }
 
 int FileList::ListIndex() const
@@ -250,5 +279,21 @@ void FileList::showMatching()
 void FileList::showListed(SortedNames listed)
 {
     *m_listed = std::move(listed);
-    m_model->setNames(m_listed->names);
+    m_hiddenSelection.clear();
+    showFiltered();
+}
+
+void FileList::showFiltered()
+{
+    if (!m_rowFilter) {
+        m_model->setNames(m_listed->names);
+        return;
+    }
+    const QStringList &all = m_listed->names;
+    const QList<qsizetype> rows = m_rowFilter(all);
+    QStringList shown;
+    shown.reserve(rows.size());
+    for (const qsizetype row : rows)
+        shown.append(all.at(row));
+    m_model->setNames(std::move(shown));
 }

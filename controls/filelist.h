@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class FileService;
@@ -39,10 +40,22 @@ public:
     // Lists `path`. Fails, keeping the previous folder and list, when it cannot be read.
     Status setPath(const QString &path);
 
+    // The entries shown: all the listed names, or those the row filter keeps.
     QString List(int index) const;
     int ListCount() const;
-    // Every entry, in list order.
+    // Every entry shown, in list order.
     const QStringList &Names() const;
+    // Every name that matches the pattern, in list order, whether the row filter shows it or not.
+    const QStringList &AllNames() const;
+
+    // Gives the positions in `names` (ascending) of the entries to show. The list asks it once
+    // each time its names change, so that it may keep what it worked out for the same list.
+    using RowFilter = std::function<QList<qsizetype>(const QStringList &names)>;
+    // Shows only the entries that `filter` keeps; an empty filter shows all. The selected entry
+    // stays selected, without Click, while it is shown, and is selected again when a later filter
+    // shows it before another entry is chosen or the folder is read again.
+    void setRowFilter(RowFilter filter);
+    [[nodiscard]] bool isFiltered() const;
 
     // -1 when nothing is selected.
     int ListIndex() const;
@@ -73,6 +86,8 @@ private:
     void showMatching();
     // Shows `listed`, kept for placing the changes of the next scan.
     void showListed(SortedNames listed);
+    // Shows the listed names that the row filter keeps.
+    void showFiltered();
 
     FileService &m_files;
     FileListModel *m_model;
@@ -85,6 +100,9 @@ private:
     // users of the list need not see the file-name library.
     std::unique_ptr<NameOrder> m_order;
     std::unique_ptr<SortedNames> m_listed;
+    RowFilter m_rowFilter;
+    // The entry selected when a filter hid it, selected again when a filter shows it.
+    QString m_hiddenSelection;
     // The selection when the left button went down, while it is down.
     int m_pressedListIndex = -1;
     bool m_leftPressed = false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Where the program asks the user before a step that would lose something the user may want to
 // keep. The program shows a question box; tests answer from a script.
 class Questioner
@@ -13,4 +15,14 @@ public:
     // leaves everything as it is, is the default answer: Enter and Escape give it.
     [[nodiscard]] virtual bool confirm(const QString &question, const QString &proceed,
                                        const QString &keep) = 0;
+
+    // Asks for a text with `question`, offering `initial`, and gives what the user entered, or
+    // nothing when the user keeps things as they are. A questioner that cannot ask enters nothing.
+    [[nodiscard]] virtual std::optional<QString> askText(const QString &question,
+                                                         const QString &initial)
+    {
+        Q_UNUSED(question)
+        Q_UNUSED(initial)
+        return std::nullopt;
+    }
 };

@@ -3,6 +3,8 @@
 #include "applicationtitle.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,4 +39,16 @@ bool MessageBoxQuestioner::confirm(const QString &question, const QString &proce
         questionBox(over ? over : m_parent.data(), question, proceed, keep);
     box->exec();
     return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+std::optional<QString> MessageBoxQuestioner::askText(const QString &question,
+                                                     const QString &initial)
+{
+    QWidget *over = QApplication::activeWindow();
+    bool entered = false;
+    const QString text = QInputDialog::getText(over ? over : m_parent.data(), ApplicationTitle(),
+                                               question, QLineEdit::Normal, initial, &entered);
+    if (!entered)
+        return std::nullopt;
+    return text;
 }

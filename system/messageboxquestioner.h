@@ -18,6 +18,7 @@ public:
 
     void setParent(QWidget *parent);
     bool confirm(const QString &question, const QString &proceed, const QString &keep) override;
+    std::optional<QString> askText(const QString &question, const QString &initial) override;
 
     // The box that confirm() shows over `parent`, not yet shown. Its button of the role
     // QMessageBox::AcceptRole is `proceed`.

@@ -23,6 +23,17 @@ public:
         return !answers.isEmpty() && answers.takeFirst();
     }
 
+    std::optional<QString> askText(const QString &question, const QString &initial) override
+    {
+        asked.append({question, initial, QString()});
+        if (texts.isEmpty())
+            return std::nullopt;
+        return texts.takeFirst();
+    }
+
+    // The texts to enter, first to last; once they run out, nothing is entered.
+    QList<QString> texts;
+
     // The answers to give, first to last: true takes `proceed`. Once they run out, every question
     // is answered with `keep`, as Enter or Escape would answer it.
     QList<bool> answers;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "picturefilter.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+// The records of a folder's names, decoded once, to be filtered again and again: each name's
+// subjects and location as numbers, its title and description in one folded text. Built for
+// 100,000 names filtered at every key press.
+class PictureIndex
+{
+public:
+    // Decodes `names`; the index keeps a shallow copy to tell whether a later list is the same.
+    void build(const QStringList &names, QStringView separator);
+    // Whether the index was built from `names` (the same list, not merely equal names).
+    [[nodiscard]] bool isBuiltFrom(const QStringList &names) const;
+
+    // The positions, in order, of the names whose records `filter` matches.
+    [[nodiscard]] QList<qsizetype> matching(const PictureFilter &filter) const;
+
+private:
+    // The number of a folded value, -1 when no name carries it.
+    [[nodiscard]] int valueNumber(const QString &value) const;
+    int addValue(const QString &value);
+
+    QStringList m_names;
+    QHash<QString, int> m_values;
+    // The subjects of name i are m_subjects[m_subjectStart[i] .. m_subjectStart[i + 1]).
+    std::vector<int> m_subjects;
+    std::vector<qsizetype> m_subjectStart;
+    // -1 for a name without a location.
+    std::vector<int> m_locations;
+    // Title and description, folded, with a line break between.
+    QStringList m_texts;
+};
