@@ -19,6 +19,64 @@
         <source>The picture &quot;%1&quot; cannot be opened: there is no such file.</source>
         <translation>Das Bild „%1“ kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; holds text that the record&apos;s fields cannot show: %2.
+
+Saving gives the file the name &quot;%3&quot;, and that text is lost.</source>
+        <translation>Der Name „%1“ enthält Text, den die Felder des Eintrags nicht anzeigen können: %2.
+
+Beim Speichern erhält die Datei den Namen „%3“, und dieser Text geht verloren.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Keep the name</source>
+        <translation>Namen behalten</translation>
+    </message>
+    <message>
+        <source>Saves the record into the picture&apos;s file name and moves to the next picture (Enter).
+Ctrl+Z undoes a save; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
+        <translation>Speichert den Eintrag im Dateinamen des Bildes und geht zum nächsten Bild (Eingabetaste).
+Strg+Z macht ein Speichern rückgängig; Strg+Umschalt+Z oder Strg+Y stellt es wieder her.</translation>
+    </message>
+    <message>
+        <source>The save was not undone, and nothing was changed. %1</source>
+        <translation>Das Speichern wurde nicht rückgängig gemacht; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The save was not redone, and nothing was changed. %1</source>
+        <translation>Das Speichern wurde nicht wiederhergestellt; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is named &quot;%2&quot; now: another program renamed it.</source>
+        <translation>Die Datei „%1“ heißt jetzt „%2“: Ein anderes Programm hat sie umbenannt.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>undone: %1</source>
+        <translation>rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>redone: %1</source>
+        <translation>wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nichts wiederherzustellen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>
@@ -97,12 +155,20 @@
 <context>
     <name>DisplayMessages</name>
     <message>
-        <source>Cannot show this picture</source>
-        <translation>Dieses Bild kann nicht angezeigt werden</translation>
-    </message>
-    <message>
         <source>picture size unknown</source>
         <translation>Bildgröße unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot show this picture: %1.</source>
+        <translation>Dieses Bild kann nicht angezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Shown in part: %1.</source>
+        <translation>Nur teilweise angezeigt: %1.</translation>
+    </message>
+    <message>
+        <source>Only the thumbnail can be shown: %1.</source>
+        <translation>Nur das Vorschaubild kann angezeigt werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -310,32 +376,44 @@
         <translation>das System hat die Ausführung verweigert</translation>
     </message>
     <message>
-        <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Cannot show &quot;%1&quot;: the file is empty.</source>
-        <translation>„%1“ kann nicht angezeigt werden: Die Datei ist leer.</translation>
+        <source>the folder&apos;s file system does not take these characters in a name: %1</source>
+        <translation>das Dateisystem des Ordners nimmt diese Zeichen in einem Namen nicht an: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a JPEG, GIF, BMP or TIFF picture.</source>
-        <translation>„%1“ ist kein JPEG-, GIF-, BMP- oder TIFF-Bild.</translation>
+        <source>the file cannot be opened (%1)</source>
+        <translation>die Datei kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
-        <source>Cannot show &quot;%1&quot;: its picture size cannot be read (%2).</source>
-        <translation>„%1“ kann nicht angezeigt werden: Die Bildgröße kann nicht gelesen werden (%2).</translation>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
-        <source>Cannot show &quot;%1&quot;: the picture is too large (%2 x %3 pixels).</source>
-        <translation>„%1“ kann nicht angezeigt werden: Das Bild ist zu groß (%2 x %3 Pixel).</translation>
+        <source>the file is not a JPEG, GIF, BMP or TIFF picture</source>
+        <translation>die Datei ist kein JPEG-, GIF-, BMP- oder TIFF-Bild</translation>
     </message>
     <message>
-        <source>Cannot show &quot;%1&quot;: the picture cannot be decoded (%2).</source>
-        <translation>„%1“ kann nicht angezeigt werden: Das Bild kann nicht dekodiert werden (%2).</translation>
+        <source>the file ends before the picture does</source>
+        <translation>die Datei bricht vor dem Ende des Bildes ab</translation>
+    </message>
+    <message>
+        <source>the file holds no picture data</source>
+        <translation>die Datei enthält keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s header is damaged</source>
+        <translation>der Dateikopf des Bildes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the picture is larger than %1 megapixels</source>
+        <translation>das Bild ist größer als %1 Megapixel</translation>
+    </message>
+    <message>
+        <source>the picture data is damaged</source>
+        <translation>die Bilddaten sind beschädigt</translation>
     </message>
 </context>
 <context>
@@ -528,6 +606,18 @@
     <message>
         <source>About</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Choose another folder: the arrow keys move in the folder list, Enter opens the folder chosen.</source>
+        <translation>Einen anderen Ordner wählen: Die Pfeiltasten bewegen sich in der Ordnerliste, die Eingabetaste öffnet den gewählten Ordner.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s location. Typing offers the locations of the folder&apos;s pictures; Enter or Tab accepts the one offered.</source>
+        <translation>Der Ort des Bildes. Beim Tippen werden die Orte der Bilder des Ordners vorgeschlagen; die Eingabe- oder Tabulatortaste übernimmt den Vorschlag.</translation>
+    </message>
+    <message>
+        <source>A new subject for the picture: Enter adds it and leaves the box ready for the next; Enter in the empty box saves. Leaving the box adds what it holds.</source>
+        <translation>Ein neues Stichwort für das Bild: Die Eingabetaste fügt es hinzu und macht das Feld für das nächste bereit; die Eingabetaste im leeren Feld speichert. Beim Verlassen des Feldes wird hinzugefügt, was es enthält.</translation>
     </message>
 </context>
 </TS>
