@@ -77,6 +77,154 @@ Strg+Z macht ein Speichern rückgängig; Strg+Umschalt+Z oder Strg+Y stellt es w
         <source>nothing to redo</source>
         <translation>nichts wiederherzustellen</translation>
     </message>
+    <message>
+        <source>The renaming was not undone, and nothing was changed. %1</source>
+        <translation>Das Umbenennen wurde nicht rückgängig gemacht; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The renaming was not redone, and nothing was changed. %1</source>
+        <translation>Das Umbenennen wurde nicht wiederhergestellt; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>Another file is named &quot;%1&quot; now.</source>
+        <translation>Eine andere Datei heißt jetzt „%1“.</translation>
+    </message>
+    <message>
+        <source>undone: 1 picture renamed</source>
+        <translation>rückgängig gemacht: 1 Bild umbenannt</translation>
+    </message>
+    <message>
+        <source>undone: %1 pictures renamed</source>
+        <translation>rückgängig gemacht: %1 Bilder umbenannt</translation>
+    </message>
+    <message>
+        <source>redone: 1 picture renamed</source>
+        <translation>wiederhergestellt: 1 Bild umbenannt</translation>
+    </message>
+    <message>
+        <source>redone: %1 pictures renamed</source>
+        <translation>wiederhergestellt: %1 Bilder umbenannt</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>the subject &quot;%1&quot;</source>
+        <translation>das Stichwort „%1“</translation>
+    </message>
+    <message>
+        <source>the location &quot;%1&quot;</source>
+        <translation>den Ort „%1“</translation>
+    </message>
+    <message>
+        <source>Renaming %1 to &quot;%2&quot;</source>
+        <translation>%1 wird in „%2“ umbenannt</translation>
+    </message>
+    <message>
+        <source>Removing %1</source>
+        <translation>%1 wird entfernt</translation>
+    </message>
+    <message>
+        <source>
+
+Left as they are, because their names hold text the record cannot keep:
+%1</source>
+        <translation>
+
+Unverändert gelassen, weil ihre Namen Text enthalten, den der Eintrag nicht halten kann:
+%1</translation>
+    </message>
+    <message>
+        <source>Filter (Ctrl+F)</source>
+        <translation>Filter (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Shows only the pictures that match: words of the title or description, subject:sea, location:&quot;North Bay&quot;, or several at once. Escape shows all again.</source>
+        <translation>Zeigt nur die passenden Bilder: Wörter aus Titel oder Notiz, subject:Meer, location:&quot;Nordbucht&quot; oder mehreres zugleich. Escape zeigt wieder alle.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pictures</source>
+        <translation>%1 von %2 Bildern</translation>
+    </message>
+    <message>
+        <source>Show only pictures with this subject</source>
+        <translation>Nur Bilder mit diesem Stichwort zeigen</translation>
+    </message>
+    <message>
+        <source>Show only pictures with this location</source>
+        <translation>Nur Bilder mit diesem Ort zeigen</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot; in every picture…</source>
+        <translation>„%1“ in allen Bildern umbenennen…</translation>
+    </message>
+    <message>
+        <source>Remove &quot;%1&quot; from every picture</source>
+        <translation>„%1“ aus allen Bildern entfernen</translation>
+    </message>
+    <message>
+        <source>Rename %1 in every picture of the folder to (an existing value merges the two):</source>
+        <translation>%1 in allen Bildern des Ordners umbenennen in (ein vorhandener Wert führt beide zusammen):</translation>
+    </message>
+    <message>
+        <source>%1 renames %2 of the folder. Ctrl+Z undoes it.%3</source>
+        <translation>%1 benennt %2 des Ordners um. Strg+Z macht es rückgängig.%3</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Keep the names</source>
+        <translation>Namen behalten</translation>
+    </message>
+    <message>
+        <source>%1…</source>
+        <translation>%1…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>No picture was renamed: none of the folder can have %1 changed.%2</source>
+        <translation>Kein Bild wurde umbenannt: Bei keinem Bild des Ordners lässt sich %1 ändern.%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 renamed.</source>
+        <translation>%1: %2 umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Not renamed:
+%1</source>
+        <translation>
+
+Nicht umbenannt:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+Stopped before %1, which keep their names.</source>
+        <translation>
+
+Angehalten vor %1, die ihre Namen behalten.</translation>
+    </message>
+    <message>
+        <source>renamed: %1</source>
+        <translation>umbenannt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>
