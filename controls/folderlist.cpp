@@ -101,12 +101,11 @@ Status FolderList::setPath(const QString &path)
     }
     QListWidgetItem *const currentFolder = item(count() - 1);
     const QStringList names = SortNames(std::move(subFolders).value());
-    const QDir shown(folder);
     for (const QString &name : names) {
         if (IsHiddenName(name))
             continue;
         auto *entry = new QListWidgetItem(closedIcon, ReadableName(name), this);
-        entry->setData(PathRole, QDir::cleanPath(shown.filePath(name)));
+        entry->setData(PathRole, QDir::cleanPath(JoinPath(folder, name)));
         entry->setData(DepthRole, int(chain.size()));
     }
     setCurrentItem(currentFolder);

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void showsChainThenSubFolders();
     void doubleClickOpensFolder();
     void enterOpensFolder();
+    void folderNamedLikeAResourceOpens();
     void openingSameFolderRaisesNothing();
     void unreadableFolderKeepsPreviousPath();
     void openingVanishedFolderReportsFailure();
@@ -150,6 +151,27 @@ void tst_FolderList::enterOpensFolder()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(requests.count(), 1);
     QCOMPARE(failures, QStringList());
+}
+
+void tst_FolderList::folderNamedLikeAResourceOpens()
+{
+    // Qt takes a path that begins with ":" for one of its resources: the sub-folder's path must be
+    // the folder's own, never the bare name.
+    const QString name = QStringLiteral(":colon");
+    QVERIFY(QDir().mkpath(m_root + u'/' + name));
+    FolderList list(m_files);
+    QStringList failures;
+    openOnRequest(list, failures);
+    QVERIFY(list.setPath(m_root).ok());
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QVERIFY(rowOf(list, name) >= 0);
+    list.setCurrentRow(rowOf(list, name));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(list.Path(), m_root + u'/' + name);
+    QVERIFY(QDir(m_root + u'/' + name).removeRecursively());
 }
 
 void tst_FolderList::openingSameFolderRaisesNothing()

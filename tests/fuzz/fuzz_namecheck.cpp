@@ -44,7 +44,8 @@ void checkOnDisk(const QString &name)
     const QDir::Filters all =
         QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-    QFile file(folder.filePath(name));
+    // Joined by hand: QDir::filePath takes a name that begins with ":" for a resource path.
+    QFile file(folder.path() + u'/' + name);
     require(file.open(QIODevice::WriteOnly | QIODevice::NewOnly),
             "an accepted name can be given to a new file", name);
     file.close();
