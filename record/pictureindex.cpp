@@ -5,14 +5,16 @@
 void PictureIndex::build(const QStringList &names, QStringView separator)
 {
     m_names = names;
+    m_separator = separator.toString();
     m_values.clear();
+    m_writtenValues.clear();
     m_subjects.clear();
     m_subjectStart.assign(1, 0);
     m_subjectStart.reserve(size_t(names.size()) + 1);
     m_locations.clear();
     m_locations.reserve(size_t(names.size()));
     m_texts.clear();
-    m_texts.reserve(names.size());
+    m_textsFolded = false;
     for (const QString &name : names) {
         const PictureRecord record = ParseFileName(name, separator);
         for (const QString &subject : record.subjects)
@@ -20,8 +22,20 @@ void PictureIndex::build(const QStringList &names, QStringView separator)
         m_subjectStart.push_back(qsizetype(m_subjects.size()));
         m_locations.push_back(
             record.location && !record.location->isEmpty() ? addValue(*record.location) : -1);
+    }
+}
+
+void PictureIndex::foldTexts() const
+{
+    if (m_textsFolded)
+        return;
+    m_texts.clear();
+    m_texts.reserve(m_names.size());
+    for (const QString &name : m_names) {
+        const PictureRecord record = ParseFileName(name, m_separator);
         m_texts.append((record.title + u'\n' + record.description).toCaseFolded());
     }
+    m_textsFolded = true;
 }
 
 bool PictureIndex::isBuiltFrom(const QStringList &names) const
@@ -35,6 +49,15 @@ int PictureIndex::valueNumber(const QString &value) const
 }
 
 int PictureIndex::addValue(const QString &value)
+{
+    if (const auto written = m_writtenValues.constFind(value); written != m_writtenValues.cend())
+        return written.value();
+    const int number = numberFolded(value);
+    m_writtenValues.insert(value, number);
+    return number;
+}
+
+int PictureIndex::numberFolded(const QString &value)
 {
     const QString folded = value.toCaseFolded();
     const auto found = m_values.constFind(folded);
@@ -64,6 +87,8 @@ QList<qsizetype> PictureIndex::matching(const PictureFilter &filter) const
     QStringList words;
     for (const QString &word : filter.words)
         words.append(word.toCaseFolded());
+    if (!words.isEmpty())
+        foldTexts();
 
     const qsizetype count = m_names.size();
     for (qsizetype i = 0; i < count; ++i) {
@@ -75,10 +100,12 @@ QList<qsizetype> PictureIndex::matching(const PictureFilter &filter) const
                 return std::find(first, last, subject) != last;
             }))
             continue;
-        const QString &text = m_texts.at(i);
-        if (!std::all_of(words.cbegin(), words.cend(),
-                         [&text](const QString &word) { return text.contains(word); }))
-            continue;
+        if (!words.isEmpty()) {
+            const QString &text = m_texts.at(i);
+            if (!std::all_of(words.cbegin(), words.cend(),
+                             [&text](const QString &word) { return text.contains(word); }))
+                continue;
+        }
         rows.append(i);
     }
     return rows;

@@ -28,14 +28,23 @@ private:
     // The number of a folded value, -1 when no name carries it.
     [[nodiscard]] int valueNumber(const QString &value) const;
     int addValue(const QString &value);
+    int numberFolded(const QString &value);
+    // Folds the titles and descriptions, the first time words are looked for: a filter by
+    // subject or location alone never needs them.
+    void foldTexts() const;
 
     QStringList m_names;
+    QString m_separator;
+    // Numbers by folded value, and by value as written: most values recur, and a value met
+    // before is then numbered without folding it again.
     QHash<QString, int> m_values;
+    QHash<QString, int> m_writtenValues;
     // The subjects of name i are m_subjects[m_subjectStart[i] .. m_subjectStart[i + 1]).
     std::vector<int> m_subjects;
     std::vector<qsizetype> m_subjectStart;
     // -1 for a name without a location.
     std::vector<int> m_locations;
-    // Title and description, folded, with a line break between.
-    QStringList m_texts;
+    // Title and description, folded, with a line break between; empty until words are looked for.
+    mutable QStringList m_texts;
+    mutable bool m_textsFolded = false;
 };

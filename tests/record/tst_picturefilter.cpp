@@ -24,6 +24,7 @@ private Q_SLOTS:
     void indexAgreesWithTheMatch_data();
     void indexAgreesWithTheMatch();
     void indexKnowsTheListItWasBuiltFrom();
+    void indexServesOneFilterAfterAnother();
 };
 
 void tst_PictureFilter::parse_data()
@@ -151,6 +152,23 @@ void tst_PictureFilter::indexKnowsTheListItWasBuiltFrom()
     QVERIFY(index.isBuiltFrom(same));
     QStringList equalButOther{u"a;2001-1-1;Bay;d;sea.jpg"_s};
     QVERIFY(!index.isBuiltFrom(equalButOther));
+}
+
+void tst_PictureFilter::indexServesOneFilterAfterAnother()
+{
+    // One index, asked by subject first (which needs no words) and then by words, then built
+    // again from other names: each answer is that of the names it was built from.
+    PictureIndex index;
+    index.build({u"Harbour;2001-1-1;Bay;boats;Sea.jpg"_s, u"Hill;2001-1-2;Top;walk;sea.jpg"_s,
+                 u"Field;2001-1-3;;cows;grass.jpg"_s},
+                u";");
+    QCOMPARE(index.matching(ParseFilterText(u"subject:SEA"_s)), (QList<qsizetype>{0, 1}));
+    QCOMPARE(index.matching(ParseFilterText(u"walk"_s)), QList<qsizetype>{1});
+    QCOMPARE(index.matching(ParseFilterText(u"subject:sea boats"_s)), QList<qsizetype>{0});
+
+    index.build({u"Walkway;2001-1-4;;;sea.jpg"_s, u"Field;2001-1-3;;cows;grass.jpg"_s}, u";");
+    QCOMPARE(index.matching(ParseFilterText(u"walk"_s)), QList<qsizetype>{0});
+    QCOMPARE(index.matching(ParseFilterText(u"subject:Sea"_s)), QList<qsizetype>{0});
 }
 
 QTEST_GUILESS_MAIN(tst_PictureFilter)
