@@ -1,6 +1,7 @@
 #include "messageboxquestioner.h"
 
 #include "applicationtitle.h"
+#include "messageboxreporter.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -20,8 +21,10 @@ std::unique_ptr<QMessageBox> MessageBoxQuestioner::questionBox(QWidget *parent,
                                                                const QString &proceed,
                                                                const QString &keep)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, ApplicationTitle(), question,
-                                             QMessageBox::NoButton, parent);
+    // The question quotes file names, which wrap as they do in the message box.
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Question, ApplicationTitle(),
+                                      WithLineBreaks(question), QMessageBox::NoButton, parent);
     box->addButton(proceed, QMessageBox::AcceptRole);
     QPushButton *keeping = box->addButton(keep, QMessageBox::RejectRole);
     // A key pressed without reading, Enter as much as Escape, keeps things as they are.

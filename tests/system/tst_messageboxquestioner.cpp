@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void boxAsksWithBothAnswers();
     void answer_data();
     void answer();
+    void longNamesWrapInsideTheBox();
 };
 
 void tst_MessageBoxQuestioner::boxAsksWithBothAnswers()
@@ -71,6 +74,27 @@ void tst_MessageBoxQuestioner::answer()
     QTRY_VERIFY(!box->isVisible());
     QVERIFY(box->clickedButton());
     QCOMPARE(box->clickedButton()->text(), answer);
+}
+
+void tst_MessageBoxQuestioner::longNamesWrapInsideTheBox()
+{
+    // A question before a save quotes the name and the name the file would get: two names near
+    // the longest a file may have.
+    const QString name = u"Harbour;last spring;Bay;"_s + QString(220, u'x') + u".jpg"_s;
+    const QString question = u"The name \"%1\" holds text that would be lost: \"last spring\".\n\n"
+                             "Saving gives the file the name \"%2\"."_s.arg(name, name);
+    const auto box =
+        MessageBoxQuestioner::questionBox(nullptr, question, u"Save anyway"_s, u"Keep the name"_s);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+    QVERIFY(box->frameGeometry().width() <= box->screen()->availableGeometry().width());
+    auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+    QVERIFY(label);
+    QVERIFY(label->minimumSizeHint().width() <= label->width());
+    // The words are the question's own; only invisible break opportunities were added.
+    QCOMPARE(QString(label->text()).remove(QChar(0x200B)), question);
+    box->close();
 }
 
 QTEST_MAIN(tst_MessageBoxQuestioner)
