@@ -93,10 +93,7 @@ std::optional<ScanChanges> walkScans(const QStringList &before, QStringList &sca
 // Names sorted afresh, with their keys.
 SortedNames sortWithKeys(const NameOrder &order, QStringList names)
 {
-    std::vector<NameKey> keys;
-    keys.reserve(names.size());
-    for (const QString &name : std::as_const(names))
-        keys.push_back(order.key(name));
+    std::vector<NameKey> keys = order.keys(names);
     SortedNames sorted;
     sorted.names.reserve(names.size());
     sorted.keys.reserve(names.size());

@@ -2,7 +2,11 @@
 
 #include <QtEndian>
 
+#include <QThread>
+
 #include <algorithm>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #if TARVIK_ICU_COLLATION
@@ -50,28 +54,126 @@ bool NameOrder::isCurrent() const
     return m_locale == fileManagerLocale();
 }
 
+bool NameOrder::keyPrefix(UCollator *icu, const QString &name, NameKey &key)
+{
+#if TARVIK_ICU_COLLATION
+    UCharIterator text;
+    uiter_setString(&text, reinterpret_cast<const UChar *>(name.utf16()), int32_t(name.size()));
+    uint32_t state[2] = {0, 0};
+    UErrorCode status = U_ZERO_ERROR;
+    std::array<uint8_t, keyPrefixLength> prefix{};
+    const int32_t written =
+        ucol_nextSortKeyPart(icu, &text, state, prefix.data(), keyPrefixLength, &status);
+    if (U_FAILURE(status))
+        return false;
+    for (int i = 0; i < keyWords; ++i)
+        key.words[size_t(i)] = qFromBigEndian<quint64>(prefix.data() + 8 * i);
+    key.kind = written < keyPrefixLength ? NameKey::Complete : NameKey::Partial;
+    return true;
+#else
+    Q_UNUSED(icu);
+    Q_UNUSED(name);
+    Q_UNUSED(key);
+    return false;
+#endif
+}
+
 NameKey NameOrder::key(const QString &name) const
 {
     NameKey key;
-#if TARVIK_ICU_COLLATION
-    if (m_icu) {
-        UCharIterator text;
-        uiter_setString(&text, reinterpret_cast<const UChar *>(name.utf16()), int32_t(name.size()));
-        uint32_t state[2] = {0, 0};
-        UErrorCode status = U_ZERO_ERROR;
-        std::array<uint8_t, keyPrefixLength> prefix{};
-        const int32_t written =
-            ucol_nextSortKeyPart(m_icu, &text, state, prefix.data(), keyPrefixLength, &status);
-        if (U_SUCCESS(status)) {
-            for (int i = 0; i < keyWords; ++i)
-                key.words[size_t(i)] = qFromBigEndian<quint64>(prefix.data() + 8 * i);
-            key.kind = written < keyPrefixLength ? NameKey::Complete : NameKey::Partial;
-            return key;
-        }
-    }
-#endif
+    if (m_icu && keyPrefix(m_icu, name, key))
+        return key;
     key.whole = m_collator.sortKey(name);
     return key;
+}
+
+namespace {
+
+// Below this many names the threads would cost more than they save.
+constexpr qsizetype namesWorthThreads = 8192;
+
+// A collator of its own for a thread; null when ICU cannot make one.
+UCollator *cloneCollator(const UCollator *icu)
+{
+#if TARVIK_ICU_COLLATION
+    UErrorCode status = U_ZERO_ERROR;
+#if U_ICU_VERSION_MAJOR_NUM >= 71
+    UCollator *clone = ucol_clone(icu, &status);
+#else
+    UCollator *clone = ucol_safeClone(icu, nullptr, nullptr, &status);
+#endif
+    if (U_FAILURE(status)) {
+        if (clone)
+            ucol_close(clone);
+        return nullptr;
+    }
+    return clone;
+#else
+    Q_UNUSED(icu);
+    return nullptr;
+#endif
+}
+
+void closeCollator(UCollator *icu)
+{
+#if TARVIK_ICU_COLLATION
+    if (icu)
+        ucol_close(icu);
+#else
+    Q_UNUSED(icu);
+#endif
+}
+
+} // namespace
+
+std::vector<NameKey> NameOrder::keys(const QStringList &names) const
+{
+    std::vector<NameKey> keys(size_t(names.size()));
+    // Each part of the names gets its keys from a collator of its own: ICU's collators are not
+    // to be shared between threads. A part whose thread or collator cannot be had is done here.
+    const auto prefixes = [&names, &keys](UCollator *icu, qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i)
+            keyPrefix(icu, names.at(i), keys[size_t(i)]);
+    };
+    const qsizetype threads =
+        m_icu && names.size() >= namesWorthThreads
+            ? std::clamp(qsizetype(QThread::idealThreadCount()), qsizetype(1), qsizetype(8))
+            : 1;
+    const qsizetype part = (names.size() + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    std::vector<UCollator *> collators;
+    qsizetype done = 0;
+    for (qsizetype t = 1; t < threads; ++t) {
+        const qsizetype begin = t * part;
+        const qsizetype end = std::min(names.size(), begin + part);
+        UCollator *icu = cloneCollator(m_icu);
+        if (!icu)
+            break;
+        collators.push_back(icu);
+        try {
+            workers.emplace_back(prefixes, icu, begin, end);
+        } catch (const std::system_error &) {
+            break;
+        }
+        done = end;
+    }
+    const qsizetype here = workers.empty() ? names.size() : part;
+    if (m_icu)
+        prefixes(m_icu, 0, here);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (UCollator *icu : collators)
+        closeCollator(icu);
+    if (m_icu && here < names.size() && done < names.size())
+        prefixes(m_icu, std::max(here, done), names.size());
+
+    // Names ICU gave no key for, and every name where Qt collates without ICU.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        NameKey &key = keys[size_t(i)];
+        if (key.kind == NameKey::Whole && !key.whole)
+            key.whole = m_collator.sortKey(names.at(i));
+    }
+    return keys;
 }
 
 bool NameOrder::less(const QString &a, const NameKey &aKey, const QString &b,

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] bool isCurrent() const;
 
     [[nodiscard]] NameKey key(const QString &name) const;
+    // The keys of `names`, one for each in the same order. A large folder's keys are worked out
+    // on several threads at once, each with a collator of its own.
+    [[nodiscard]] std::vector<NameKey> keys(const QStringList &names) const;
 
     // Whether `a` (with its key) comes before `b`.
     [[nodiscard]] bool less(const QString &a, const NameKey &aKey, const QString &b,
@@ -65,6 +68,8 @@ public:
                                                 const std::vector<NameKey> &keys) const;
 
 private:
+    // The first bytes of `name`'s key through `icu`; false when ICU gave none.
+    static bool keyPrefix(UCollator *icu, const QString &name, NameKey &key);
     // Orders names whose keys begin alike: by their whole keys, then by their characters.
     void sortRun(const QStringList &names, const std::vector<NameKey> &keys,
                  std::vector<qsizetype>::iterator begin,

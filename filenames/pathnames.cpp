@@ -34,10 +34,7 @@ bool IsHiddenName(const QString &name)
 QStringList SortNames(QStringList names)
 {
     const NameOrder order;
-    std::vector<NameKey> keys;
-    keys.reserve(names.size());
-    for (const QString &name : std::as_const(names))
-        keys.push_back(order.key(name));
+    const std::vector<NameKey> keys = order.keys(names);
     QStringList sorted;
     sorted.reserve(names.size());
     for (const qsizetype i : order.sorted(names, keys))

@@ -130,10 +130,16 @@ QStringList collated(QStringList names)
     QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-        const int byKey = collator.sortKey(a).compare(collator.sortKey(b));
-        return byKey != 0 ? byKey < 0 : a < b;
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    for (const QString &name : std::as_const(names))
+        keyed.emplace_back(collator.sortKey(name), name);
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        const int byKey = a.first.compare(b.first);
+        return byKey != 0 ? byKey < 0 : a.second < b.second;
     });
+    names.clear();
+    for (const auto &[key, name] : keyed)
+        names.append(name);
     return names;
 }
 
@@ -179,6 +185,8 @@ void tst_FileList::ordersAsQtCollation_data()
                        "A very long title shared by many pictures of the same day 009.jpg",
                        "A very long title shared by many pictures of the same day.jpg"};
     QTest::newRow("a catalogue") << catalogueNames(600);
+    // Large enough for the keys to be worked out on several threads.
+    QTest::newRow("a large catalogue") << catalogueNames(10000);
 }
 
 void tst_FileList::ordersAsQtCollation()
