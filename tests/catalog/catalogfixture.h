@@ -125,6 +125,12 @@ public:
             return Result<PictureRef>::failure(u"picture failed: "_s + path);
         return QtPictureLoader::load(path, thumbnailBound);
     }
+    Result<QSize> readSize(const QString &path) override
+    {
+        if (failing)
+            return Result<QSize>::failure(u"picture failed: "_s + path);
+        return QtPictureLoader::readSize(path);
+    }
 };
 
 // The real settings store, which can be made to fail reading or writing.
@@ -181,11 +187,15 @@ struct CatalogFixture
     FakeSystemInformation systemInformation;
     QtProgramLauncher launcher;
     ScriptedQuestioner questioner;
+    // When set, takes the place of `pictures`.
+    PictureLoader *loader = nullptr;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
+        return {files,     loader ? *loader : pictures, settings,
+                reporter,  systemInformation,           launcher,
+                questioner};
     }
 
     tarvik &open()
