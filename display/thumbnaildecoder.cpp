@@ -2,6 +2,23 @@
 
 #include "displaymessages.h"
 
+#include <utility>
+
+namespace {
+
+// Nothing may leave the decoding thread as an exception: the loader reports by its result, and
+// what it throws all the same (memory run out) is told as a picture not shown.
+Result<PictureRef> loadCaught(PictureLoader &loader, const QString &path, QSize bound)
+{
+    try {
+        return loader.load(path, bound);
+    } catch (...) {
+        return Result<PictureRef>::failure(DisplayMessages::decodingFailed());
+    }
+}
+
+} // namespace
+
 ThumbnailDecoder::ThumbnailDecoder(PictureLoader &loader, QObject *parent)
     : QObject(parent), m_loader(loader)
 {
@@ -25,15 +42,10 @@ void ThumbnailDecoder::request(const QString &path, QSize bound)
     m_pool.start([this, ticket, path, bound] {
         if (ticket != m_ticket)
             return;
-        // Nothing may leave the thread as an exception: the loader reports by its result, and
-        // what it throws all the same (memory run out) is told as a picture not shown.
-        Result<PictureRef> loaded = Result<PictureRef>::failure(DisplayMessages::decodingFailed());
-        try {
-            loaded = m_loader.load(path, bound);
-        } catch (...) {
-        }
+        Result<PictureRef> loaded = loadCaught(m_loader, path, bound);
         QMetaObject::invokeMethod(
-            this, [this, ticket, loaded] { deliver(ticket, loaded); }, Qt::QueuedConnection);
+            this, [this, ticket, loaded = std::move(loaded)] { deliver(ticket, loaded); },
+            Qt::QueuedConnection);
     });
 }
 
