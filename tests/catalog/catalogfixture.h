@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,11 +114,12 @@ private:
     }
 };
 
-// The real picture loader, which can be made to fail.
+// The real picture loader, which can be made to fail. The window calls it from the thread that
+// decodes its thumbnails as well.
 class SwitchablePictureLoader : public QtPictureLoader
 {
 public:
-    bool failing = false;
+    std::atomic<bool> failing = false;
 
     Result<PictureRef> load(const QString &path, QSize thumbnailBound) override
     {
