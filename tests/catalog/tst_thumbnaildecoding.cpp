@@ -77,6 +77,8 @@ private Q_SLOTS:
     void onlyTheSelectedPictureIsShown();
     void aPictureSelectedAgainIsDecodedOnceMore();
     void aBrokenPictureSaysWhyWhenItsDecodeEnds();
+    void theSizeComesAtOnceAsThePictureIsSeen_data();
+    void theSizeComesAtOnceAsThePictureIsSeen();
     void savingWhileDecodingShowsTheNextPicture();
     void zoomingWhileDecodingZoomsTheSelectedPicture();
     void closingWhileDecodingOpensNoZoom();
@@ -225,6 +227,32 @@ void tst_ThumbnailDecoding::aBrokenPictureSaysWhyWhenItsDecodeEnds()
     QVERIFY(!window.Image1->Picture());
     QCOMPARE(window.lblsize->text(), DisplayMessages::pictureSizeUnknown());
     QVERIFY(m_fixture->reporter.messages.isEmpty());
+}
+
+void tst_ThumbnailDecoding::theSizeComesAtOnceAsThePictureIsSeen_data()
+{
+    TestPictures::addOrientationRows();
+}
+
+void tst_ThumbnailDecoding::theSizeComesAtOnceAsThePictureIsSeen()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, tag);
+    const QString name =
+        u"turned;2006-6-6;Shore;%1.%2"_s.arg(tag).arg(format == "tiff" ? u"tif"_s : u"jpg"_s);
+    // Seen upright at 300 x 450, whichever way it is stored.
+    QVERIFY(
+        TestPictures::writeOriented(QDir(folder()).filePath(name), QSize(300, 450), tag, format));
+    m_loader->hold(name);
+    tarvik &window = open();
+    QVERIFY(clickFile(*window.File1, name));
+    QCOMPARE(window.lblsize->text(), u"300 x 450"_s);
+    QVERIFY(!window.Image1->Picture());
+
+    m_loader->release(name);
+    QTRY_COMPARE(nameShown(), name);
+    QCOMPARE(window.lblsize->text(), u"300 x 450"_s);
+    QVERIFY(window.Image1->Width() < window.Image1->Height());
 }
 
 void tst_ThumbnailDecoding::savingWhileDecodingShowsTheNextPicture()
