@@ -251,6 +251,31 @@ bool EnsurePortraitJpeg(const BenchData &data)
                            6);
 }
 
+QString WalkName(int row)
+{
+    return QStringLiteral("Walk %1;2019-7-4;Tallinn harbour;Frame %1;boats.jpg")
+        .arg(row, 2, 10, QLatin1Char('0'));
+}
+
+bool EnsureWalkFolder(const BenchData &data)
+{
+    const QDir walk(data.walkFolder);
+    if (!walk.exists() && !QDir().mkpath(data.walkFolder))
+        return false;
+    const QByteArray source = QFile::encodeName(QDir(data.picturesFolder).filePath(data.jpeg24));
+    for (int row = 0; row < data.walkCount; ++row) {
+        // A save in an earlier run may have marked the description: the picture is there.
+        const QStringList present =
+            walk.entryList({QStringLiteral("Walk %1;*").arg(row, 2, 10, QLatin1Char('0'))});
+        if (!present.isEmpty())
+            continue;
+        if (::link(source.constData(),
+                   QFile::encodeName(walk.filePath(WalkName(row))).constData()) != 0)
+            return false;
+    }
+    return true;
+}
+
 BenchData DescribeBenchData(const QString &root, int pictureCount)
 {
     BenchData data;
@@ -272,6 +297,7 @@ BenchData DescribeBenchData(const QString &root, int pictureCount)
         QStringLiteral("Scan of the wedding;1972-6-24;Tartu;LZW scan;family;wedding.tif");
     data.tiffPaged =
         QStringLiteral("Archive master;1999-12-31;Pärnu beach;With reduced pages;sea;summer.TIF");
+    data.walkFolder = QDir(root).filePath(QStringLiteral("walk"));
     data.emptyFolder = QDir(root).filePath(QStringLiteral("empty"));
     return data;
 }
@@ -331,7 +357,7 @@ BenchData MakeBenchData(const QString &root, int pictureCount, QString &error)
     const QDir pictures(data.picturesFolder);
     std::fprintf(stderr, "writing a 24-megapixel JPEG...\n");
     bool written = writeJpeg(pictures.filePath(data.jpeg24), 6000, 4000, 22, 92);
-    written = written && EnsurePortraitJpeg(data);
+    written = written && EnsurePortraitJpeg(data) && EnsureWalkFolder(data);
     std::fprintf(stderr, "writing a 100-megapixel JPEG...\n");
     written = written && writeJpeg(pictures.filePath(data.jpeg100), 12240, 8160, 22, 92);
     std::fprintf(stderr, "writing 24-megapixel TIFFs...\n");

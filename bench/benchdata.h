@@ -24,6 +24,11 @@ struct BenchData
     QString tiffLzw;
     QString tiffPaged;
 
+    // A folder of its own for a walk through it with the keyboard: `walkCount` names of one
+    // record each, all hard links to the 24-megapixel JPEG, in the order of `walkName`.
+    QString walkFolder;
+    int walkCount = 32;
+
     // An empty folder: the working folder of the measured processes.
     QString emptyFolder;
 };
@@ -35,6 +40,11 @@ BenchData MakeBenchData(const QString &root, int pictureCount, QString &error);
 // Writes the portrait copy of the 24-megapixel JPEG into data made before it was part of the data;
 // true when it is there.
 bool EnsurePortraitJpeg(const BenchData &data);
+
+// Makes the walk folder in data made before it was part of the data; true when it is there.
+bool EnsureWalkFolder(const BenchData &data);
+// The name of the picture at `row` of the walk folder.
+QString WalkName(int row);
 
 // The same description for data made before into `root`, without writing anything.
 BenchData DescribeBenchData(const QString &root, int pictureCount);

@@ -17,20 +17,27 @@
 #include "qtsettingsstore.h"
 #include "questioner.h"
 #include "tarvik.h"
+#include "thumbnail.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -199,13 +206,35 @@ int findRow(const FileList &list, const QString &name)
     return -1;
 }
 
-// Selects the entry at `row` and waits until the window has painted it; gives the milliseconds.
+// Runs the events as they come until `done` holds, for at most `ms` milliseconds. The thread
+// sleeps between events rather than polling, which would take a core from the threads it waits
+// for.
+void runEventsUntil(const std::function<bool()> &done, int ms)
+{
+    // Wakes the loop now and then to look at the deadline.
+    QTimer wake;
+    wake.start(50);
+    const QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the window's events until the selected picture's thumbnail, decoded off the window's
+// thread, is shown and painted.
+void awaitThumbnail(tarvik &window)
+{
+    runEventsUntil([&window] { return !window.thumbnailDecoding(); }, 30000);
+    settle(window);
+}
+
+// Selects the entry at `row` and waits until the window has painted it with its thumbnail; gives
+// the milliseconds.
 double timedSelect(tarvik &window, int row)
 {
     QElapsedTimer timer;
     timer.start();
     window.File1->setListIndex(row);
-    settle(window);
+    awaitThumbnail(window);
     return milliseconds(timer);
 }
 
@@ -529,4 +558,101 @@ int RunStartup(const BenchData &data, int argc, char **argv)
     const FolderScan scan = timedScan(data, true);
     const bool good = checkLists(window, scan) && checkQuiet(host);
     return good ? 0 : 1;
+}
+
+int RunWalk(const BenchData &data, int runs)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int presses = 30;
+    constexpr auto interval = std::chrono::microseconds(1'000'000 / 30);
+
+    bool good = true;
+    OpenedProgram program(settingsFolderFor(data, "walk"), data.walkFolder);
+    ProgramHost &host = program.host;
+    tarvik &window = *program.window;
+    if (window.File1->ListCount() != data.walkCount) {
+        fail(QStringLiteral("%1 pictures listed in the walk folder, %2 made")
+                 .arg(window.File1->ListCount())
+                 .arg(data.walkCount));
+        return 1;
+    }
+    const QString path = QDir(data.walkFolder).filePath(window.File1->List(0));
+    value("file_mb", megabytes(QFileInfo(path).size()));
+
+    qint64 landed = -1;
+    QElapsedTimer timer;
+    QObject::connect(window.update, &QPushButton::clicked, &window,
+                     [&] { landed = timer.nsecsElapsed(); });
+
+    for (int run = 0; run <= runs; ++run) {
+        const bool record = run > 0;
+        // One thumbnail of the same JPEG, decoded while the window is idle.
+        QElapsedTimer decodeTimer;
+        decodeTimer.start();
+        const Result<PictureRef> decoded = host.pictures.load(path, ThumbnailBound(*window.Image1));
+        const double decodeMs = milliseconds(decodeTimer);
+        if (!decoded || decoded.value()->thumbnail().isNull())
+            good = fail(QStringLiteral("the walk's JPEG cannot be decoded"));
+
+        window.File1->setListIndex(0);
+        awaitThumbnail(window);
+        window.File1->setFocus(Qt::OtherFocusReason);
+        settle(window);
+
+        // The picture saved: a mark typed at the end of its description, or taken off again, so
+        // that names never grow when the data is used again.
+        const QString saved = window.File1->List(presses);
+        const bool marked = saved.endsWith(QStringLiteral("!;boats.jpg"));
+        const QString afterSave = marked ? QString(saved).replace(QStringLiteral("!;boats.jpg"),
+                                                                  QStringLiteral(";boats.jpg"))
+                                         : QString(saved).replace(QStringLiteral(";boats.jpg"),
+                                                                  QStringLiteral("!;boats.jpg"));
+
+        landed = -1;
+        QWidget *list = window.File1;
+        QWidget *description = window.picdescription;
+        const auto post = [](QWidget *receiver, Qt::Key key, const QString &text) {
+            QCoreApplication::postEvent(receiver,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(
+                receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        };
+        std::atomic<qint64> postedLast = 0;
+        timer.start();
+        const Clock::time_point start = Clock::now();
+        std::thread keyboard([&] {
+            for (int press = 0; press < presses; ++press) {
+                std::this_thread::sleep_until(start + press * interval);
+                post(list, Qt::Key_Down, QString());
+            }
+            // The record edited and saved at the pace of the keys as well.
+            std::this_thread::sleep_until(start + presses * interval);
+            if (marked)
+                post(description, Qt::Key_Backspace, QString());
+            else
+                post(description, Qt::Key_Exclam, QStringLiteral("!"));
+            std::this_thread::sleep_until(start + (presses + 1) * interval);
+            post(description, Qt::Key_Return, QString());
+            postedLast = timer.nsecsElapsed();
+        });
+        runEventsUntil([&landed] { return landed >= 0; }, 60000);
+        keyboard.join();
+        if (record) {
+            sample("program", double(landed) / 1e6);
+            sample("presses", double(postedLast) / 1e6);
+            sample("decode", decodeMs);
+            sample("baseline", double(postedLast) / 1e6 + decodeMs);
+        }
+
+        if (landed < 0)
+            good = fail(QStringLiteral("the save did not land"));
+        if (!QFile::exists(QDir(data.walkFolder).filePath(afterSave)))
+            good = fail(QStringLiteral("\"%1\" was not saved as \"%2\"").arg(saved, afterSave));
+        if (window.File1->ListIndex() != presses + 1)
+            good = fail(QStringLiteral("the selection went to %1 after the save")
+                            .arg(window.File1->ListIndex()));
+        // The next picture's thumbnail decodes before the next run begins.
+        awaitThumbnail(window);
+    }
+    return checkQuiet(host) && good ? 0 : 1;
 }

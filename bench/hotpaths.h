@@ -37,6 +37,14 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
 // the tagged file and "baseline" for the untagged one.
 int RunPortrait(const BenchData &data, int runs);
 
+// Walking through the walk folder as a held Down key does, 30 presses a second from its first
+// picture, then typing a character into the description and saving with Enter: key events posted
+// from another thread at their times, as the window system queues them whatever the window is
+// doing. The samples are "program", from the first press until the save has landed, "presses",
+// the time the presses and the typing took to arrive, and "decode", one thumbnail of the JPEG
+// decoded by the program's loader while the window is idle.
+int RunWalk(const BenchData &data, int runs);
+
 // Exporting the catalogue folder as `tarvik --export` does, read and written into memory, in CSV
 // (series "program") and in JSON (series "json"). Needs no application object for windows.
 int RunExport(const BenchData &data, int runs);

@@ -146,6 +146,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunPortrait(data, options.runs);
     if (options.child == u"jpeg100")
         return RunSelect(data, data.jpeg100, SelectBaseline::JpegEighth, true, options.runs);
+    if (options.child == u"walk")
+        return RunWalk(data, options.runs);
     if (options.child == u"tiff")
         return RunSelect(data, data.tiffPlain, SelectBaseline::FileBytes, false, options.runs);
     if (options.child == u"tifflzw")
@@ -214,7 +216,7 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save filter jpeg24 portrait jpeg100 tiff tifflzw tiffpaged "
+                     "cases: open save filter jpeg24 portrait jpeg100 walk tiff tifflzw tiffpaged "
                      "startup export\n",
                      argv[0]);
         return 2;
@@ -249,6 +251,9 @@ int main(int argc, char **argv)
     } else if (!EnsurePortraitJpeg(data)) {
         std::fprintf(stderr, "cannot write the portrait JPEG in %s\n",
                      qPrintable(data.picturesFolder));
+        return 1;
+    } else if (!EnsureWalkFolder(data)) {
+        std::fprintf(stderr, "cannot make the walk folder %s\n", qPrintable(data.walkFolder));
         return 1;
     }
     const QString screenFile = QDir(root).filePath(QStringLiteral("screen.json"));
@@ -361,6 +366,16 @@ int main(int argc, char **argv)
         verdicts.append({QStringLiteral("100 MP JPEG selected and zoomed: at most 64 MB above the "
                                         "program at rest"),
                          mb(above), m.ok && above <= 64});
+    }
+    if (wanted("walk")) {
+        const Measured m = measure("walk");
+        ratioRow(QStringLiteral("hold Down through 30 pictures of 24 MP at 30 a second, then save "
+                                "(until the save lands)"),
+                 m, QStringLiteral("program"), QStringLiteral("baseline"),
+                 QStringLiteral("the key presses, %1, and one thumbnail decode, %2")
+                     .arg(ms(m.median(QStringLiteral("presses"))),
+                          ms(m.median(QStringLiteral("decode")))),
+                 1.2, QStringLiteral("—"));
     }
     const auto tiffRow = [&](const char *name, const QString &kind, const QString &baselineIs) {
         const Measured m = measure(name);

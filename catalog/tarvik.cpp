@@ -13,6 +13,7 @@
 #include "picturerecord.h"
 #include "settingsstore.h"
 #include "thumbnail.h"
+#include "thumbnaildecoder.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -106,6 +107,7 @@ void tarvik::createControls()
     Image1 = new ImageBox(this);
     Image1->setObjectName(u"Image1"_s);
     Image1->place(thumbnailBox);
+    m_thumbnails = new ThumbnailDecoder(m_host.pictures, this);
 
     directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
     browse = button(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
@@ -207,6 +209,7 @@ void tarvik::wireEvents()
     connect(piclocation, &ComboBox::Change, this, &tarvik::piclocation_Change);
     connect(update, &QPushButton::clicked, this, &tarvik::update_Click);
     connect(Image1, &ImageBox::Click, this, &tarvik::Image1_Click);
+    connect(m_thumbnails, &ThumbnailDecoder::Decoded, this, &tarvik::thumbnails_Decoded);
     wireUndo();
 }
 

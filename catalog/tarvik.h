@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloghost.h"
+#include "picture.h"
 #include "pictureindex.h"
 #include "savehistory.h"
 
@@ -27,6 +28,7 @@ class QMenu;
 class QPoint;
 class QPushButton;
 class QTimer;
+class ThumbnailDecoder;
 struct GardenChange;
 
 // The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
@@ -95,6 +97,10 @@ public:
 
     // Selection (tarvik_selection.cpp).
     void File1_Click();
+    // The selected picture's thumbnail, decoded off the window's thread, shown once it is.
+    void thumbnails_Decoded(const Result<PictureRef> &loaded);
+    // Whether the selected picture's thumbnail is still being decoded.
+    [[nodiscard]] bool thumbnailDecoding() const;
     // The record of no picture, while the file list has no selection: no thumbnail, no size,
     // every field of the record empty.
     void ShowEmptyRecord();
@@ -198,6 +204,10 @@ private:
     QString m_separator;
     bool m_changed = false;
     QPointer<Form2> m_form2;
+    // Decodes the selected picture's thumbnail while the record is already being edited.
+    ThumbnailDecoder *m_thumbnails = nullptr;
+    // The thumbnail was clicked while it was being decoded: the zoom view opens once it is shown.
+    bool m_zoomWhenDecoded = false;
     QPointer<frmAbout> m_about;
     // False while the selected picture's record has not been loaded in full (a step of the
     // selection failed): saving it then could write a wrong date into its name.

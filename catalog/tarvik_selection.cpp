@@ -15,6 +15,7 @@
 #include "pathnames.h"
 #include "picturerecord.h"
 #include "thumbnail.h"
+#include "thumbnaildecoder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +38,14 @@ void tarvik::File1_Click()
     const bool isPicture = IsPictureName(name);
     if (isPicture) {
         filetype->setText(SplitExtension(name).second);
-        // A picture that cannot be shown says why in the thumbnail box, never in a message that
-        // would stop a walk through the folder; its record still loads from the name.
-        ShowThumbnail(m_host.pictures, path, *Image1, *lblsize);
+        // The size comes from the header at once and the record from the name; the thumbnail
+        // follows once decoded off this thread, so that holding a key down walks the folder at
+        // the key's pace. A picture that cannot be shown says why in the thumbnail box, never in
+        // a message that would stop the walk.
+        m_zoomWhenDecoded = false;
+        ShowThumbnailAwaited(*Image1);
+        ShowPictureSize(m_host.pictures.readSize(path), *lblsize);
+        m_thumbnails->request(path, ThumbnailBound(*Image1));
     }
 
     filename->setText(QString());
@@ -77,9 +83,25 @@ void tarvik::File1_Click()
     m_recordComplete = true;
 }
 
+void tarvik::thumbnails_Decoded(const Result<PictureRef> &loaded)
+{
+    ShowLoadedThumbnail(loaded, *Image1, *lblsize);
+    if (m_zoomWhenDecoded) {
+        m_zoomWhenDecoded = false;
+        Image1_Click();
+    }
+}
+
+bool tarvik::thumbnailDecoding() const
+{
+    return m_thumbnails->pending();
+}
+
 void tarvik::ShowEmptyRecord()
 {
     m_recordComplete = false;
+    m_thumbnails->withdraw();
+    m_zoomWhenDecoded = false;
     Image1->setPicture({});
     lblsize->setText(QString());
     filename->setText(QString());

@@ -15,6 +15,13 @@ void tarvik::Image1_Click()
     if (!m_form2)
         m_form2 = new Form2;
 
+    // The thumbnail shown is the selected picture's or none: one still being decoded is zoomed
+    // once it is shown, never the picture shown before it.
+    if (thumbnailDecoding()) {
+        m_zoomWhenDecoded = true;
+        return;
+    }
+
     // A picture that cannot be shown already says why in the thumbnail box: there is nothing to
     // zoom, and the zoom view keeps what it showed.
     if (!Image1->Picture())
@@ -37,6 +44,8 @@ void tarvik::Form_Unload()
 
 void tarvik::closeEvent(QCloseEvent *event)
 {
+    // A thumbnail that lands after the window closed opens no zoom view.
+    m_zoomWhenDecoded = false;
     Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -19,3 +19,8 @@ QString DisplayMessages::pictureSizeUnknown()
 {
     return tr("picture size unknown");
 }
+
+QString DisplayMessages::decodingFailed()
+{
+    return tr("its decoding failed");
+}

@@ -16,6 +16,9 @@ public:
     [[nodiscard]] static QString shownInPart(const QString &reason);
     // Shown over the foot of the zoom view's picture when only its thumbnail can be shown.
     [[nodiscard]] static QString thumbnailOnly(const QString &reason);
+    // The reason given for a picture whose decoding stopped on an error of its own, such as memory
+    // run out.
+    [[nodiscard]] static QString decodingFailed();
     // Shown in the place of the picture's size.
     [[nodiscard]] static QString pictureSizeUnknown();
 };

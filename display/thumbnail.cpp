@@ -30,14 +30,36 @@ QString FormatPictureSize(QSizeF naturalSize)
            locale.toString(naturalSize.height(), 'g', 7);
 }
 
+QSize ThumbnailBound(const ImageBox &image)
+{
+    const int side = qCeil(thumbnailSide * image.devicePixelRatioF());
+    return {side, side};
+}
+
 void ShowThumbnail(PictureLoader &loader, const QString &path, ImageBox &image, QLabel &sizeLabel)
+{
+    ShowLoadedThumbnail(loader.load(path, ThumbnailBound(image)), image, sizeLabel);
+}
+
+void ShowThumbnailAwaited(ImageBox &image)
+{
+    image.setStretch(true);
+    image.setPicture({});
+    image.place(thumbnailBox);
+    image.setVisible(true);
+}
+
+void ShowPictureSize(const Result<QSize> &size, QLabel &sizeLabel)
+{
+    sizeLabel.setText(size ? FormatPictureSize(QSizeF(*size))
+                           : DisplayMessages::pictureSizeUnknown());
+}
+
+void ShowLoadedThumbnail(const Result<PictureRef> &loaded, ImageBox &image, QLabel &sizeLabel)
 {
     image.setVisible(false);
     image.setStretch(false);
 
-    // Decoded for the screen's pixels, not the window's logical ones.
-    const int side = qCeil(thumbnailSide * image.devicePixelRatioF());
-    const Result<PictureRef> loaded = loader.load(path, QSize(side, side));
     const PictureRef picture = loaded ? loaded.value() : PictureRef();
     if (!picture || picture->thumbnail().isNull()) {
         image.setPicture({});

@@ -35,7 +35,8 @@ public:
 
 using PictureRef = std::shared_ptr<const Picture>;
 
-// Loads ".jpg", ".gif", ".bmp" and ".tif" files.
+// Loads ".jpg", ".gif", ".bmp" and ".tif" files. Safe to call from any thread, several at once:
+// the catalog window decodes its thumbnails off the thread that draws it.
 class PictureLoader
 {
 public:
@@ -47,4 +48,9 @@ public:
     // empty"); a picture whose size is known but that cannot be decoded comes without a thumbnail
     // and with its problem.
     virtual Result<PictureRef> load(const QString &path, QSize thumbnailBound) = 0;
+
+    // The size of the picture at `path` as it is seen, swapped for a picture stored on its side,
+    // from the file's header alone: cheap enough to give at once while the thumbnail decodes. It
+    // fails as `load` does for a file that cannot be read or whose header gives no size.
+    virtual Result<QSize> readSize(const QString &path) = 0;
 };

@@ -284,32 +284,64 @@ Result<PictureRef> unshown(QSize size, const QString &problem)
     return PictureRef(std::make_shared<UnshownPicture>(size, problem));
 }
 
+// A picture file opened, its format known and the header of its first page read.
+struct Header
+{
+    std::unique_ptr<QFile> file;
+    QByteArray format;
+    Page first;
+};
+
+// Opens the picture at `path` and reads the header of its first page; fails with the reason when
+// the file cannot be read or its header gives no size. Each call has a file and readers of its
+// own, so that pictures load on several threads at once.
+Result<Header> readHeader(const QString &path)
+{
+    using Read = Result<Header>;
+
+    Result<std::unique_ptr<QFile>> opened = openForReading(path);
+    if (!opened)
+        return Read::failure(opened.error());
+    std::unique_ptr<QFile> file = std::move(opened).value();
+    if (file->size() == 0)
+        return Read::failure(SystemMessages::pictureFileEmpty());
+
+    QByteArray format = formatOf(*file);
+    if (format.isEmpty())
+        return Read::failure(SystemMessages::notAPicture());
+
+    const Page first = *readPage(*file, format, 0);
+    if (!first.size.isValid() || first.size.isEmpty()) {
+        const PictureContents contents = ContentsOf(format, *file);
+        return Read::failure(
+            contents == PictureContents::NoPictureData ? SystemMessages::noPictureData()
+            : contents == PictureContents::Whole       ? SystemMessages::pictureHeaderDamaged()
+                                                       : SystemMessages::pictureEndsEarly());
+    }
+    return Header{std::move(file), std::move(format), first};
+}
+
 } // namespace
+
+Result<QSize> QtPictureLoader::readSize(const QString &path)
+{
+    const Result<Header> header = readHeader(path);
+    if (!header)
+        return Result<QSize>::failure(header.error());
+    return header->first.shown();
+}
 
 Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBound)
 {
     using Loaded = Result<PictureRef>;
 
-    Result<std::unique_ptr<QFile>> opened = openForReading(path);
-    if (!opened)
-        return Loaded::failure(opened.error());
-    std::unique_ptr<QFile> file = std::move(opened).value();
-    if (file->size() == 0)
-        return Loaded::failure(SystemMessages::pictureFileEmpty());
-
-    const QByteArray format = formatOf(*file);
-    if (format.isEmpty())
-        return Loaded::failure(SystemMessages::notAPicture());
-
+    Result<Header> header = readHeader(path);
+    if (!header)
+        return Loaded::failure(header.error());
+    auto [file, format, firstPage] = std::move(header).value();
     const PictureContents contents = ContentsOf(format, *file);
-    std::vector<Page> pages{*readPage(*file, format, 0)};
+    std::vector<Page> pages{firstPage};
     const Page &first = pages.front();
-    if (!first.size.isValid() || first.size.isEmpty()) {
-        return Loaded::failure(
-            contents == PictureContents::NoPictureData ? SystemMessages::noPictureData()
-            : contents == PictureContents::Whole       ? SystemMessages::pictureHeaderDamaged()
-                                                       : SystemMessages::pictureEndsEarly());
-    }
     // Refused before any decoding.
     if (!acceptable(first.size))
         return unshown(first.shown(), SystemMessages::pictureTooLarge(maxPixels / 1'000'000));

@@ -22,4 +22,5 @@ public:
     static constexpr int allocationLimitMB = 512;
 
     Result<PictureRef> load(const QString &path, QSize thumbnailBound) override;
+    Result<QSize> readSize(const QString &path) override;
 };

@@ -139,6 +139,9 @@ int main(int argc, char *argv[])
     // The second sample carries a whole record.
     if (window.File1->ListCount() > 0)
         window.File1->setListIndex(std::min(1, window.File1->ListCount() - 1));
+    // The thumbnail is decoded beside the window; the picture waits until it is shown.
+    while (window.thumbnailDecoding())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
 
     if (!window.grab().save(arguments.at(1))) {

@@ -307,6 +307,10 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
         <translation>Bildgröße unbekannt</translation>
     </message>
     <message>
+        <source>its decoding failed</source>
+        <translation>seine Dekodierung ist fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>Cannot show this picture: %1.</source>
         <translation>Dieses Bild kann nicht angezeigt werden: %1.</translation>
     </message>

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,17 +114,24 @@ private:
     }
 };
 
-// The real picture loader, which can be made to fail.
+// The real picture loader, which can be made to fail. The window calls it from the thread that
+// decodes its thumbnails as well.
 class SwitchablePictureLoader : public QtPictureLoader
 {
 public:
-    bool failing = false;
+    std::atomic<bool> failing = false;
 
     Result<PictureRef> load(const QString &path, QSize thumbnailBound) override
     {
         if (failing)
             return Result<PictureRef>::failure(u"picture failed: "_s + path);
         return QtPictureLoader::load(path, thumbnailBound);
+    }
+    Result<QSize> readSize(const QString &path) override
+    {
+        if (failing)
+            return Result<QSize>::failure(u"picture failed: "_s + path);
+        return QtPictureLoader::readSize(path);
     }
 };
 
@@ -181,11 +189,15 @@ struct CatalogFixture
     FakeSystemInformation systemInformation;
     QtProgramLauncher launcher;
     ScriptedQuestioner questioner;
+    // When set, takes the place of `pictures`.
+    PictureLoader *loader = nullptr;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
+        return {files,     loader ? *loader : pictures, settings,
+                reporter,  systemInformation,           launcher,
+                questioner};
     }
 
     tarvik &open()

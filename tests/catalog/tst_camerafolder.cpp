@@ -111,6 +111,8 @@ void tst_CameraFolder::walkedEndToEndWithTheDownKey()
         const auto file = std::find_if(files.cbegin(), files.cend(),
                                        [&name](const CardFile &f) { return f.name == name; });
         QVERIFY(file != files.cend());
+        // The thumbnail follows the record once decoded.
+        QTRY_VERIFY(!window.thumbnailDecoding());
         QCOMPARE(window.Image1->message(), file->message);
         QCOMPARE(window.lblsize->text(), file->size);
         QVERIFY2(m_fixture->reporter.messages.isEmpty(),

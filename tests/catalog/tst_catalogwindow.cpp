@@ -331,7 +331,7 @@ void tst_CatalogWindow::anotherFolderShowsAnEmptyRecord()
     m_fixture->files.drives = QStringList{start, other};
     tarvik &window = m_fixture->open();
     QVERIFY(clickFile(*window.File1, u"here.jpg"_s));
-    QVERIFY(window.Image1->Picture());
+    QTRY_VERIFY(window.Image1->Picture());
     QVERIFY(!window.lblsize->text().isEmpty());
 
     QTest::mouseClick(window.browse, Qt::LeftButton);
@@ -365,7 +365,7 @@ void tst_CatalogWindow::anotherFolderShowsAnEmptyRecord()
     QVERIFY(clickFile(*window.File1, u"Coin;100-1-1;Rome;old;silver.jpg"_s));
     QCOMPARE(window.dtpick->text(), u"0100-01-01"_s);
     QCOMPARE(window.filename->text(), u"Coin"_s);
-    QVERIFY(window.Image1->Picture());
+    QTRY_VERIFY(window.Image1->Picture());
     QVERIFY(!window.lblsize->text().isEmpty());
     QVERIFY(clickFile(*window.File1, u"b.jpg"_s));
     QCOMPARE(window.dtpick->date(),

@@ -207,8 +207,9 @@ void tst_Failures::handlerStopsAtTheFailingStep()
     case Step::SelectingLoadingPicture:
         fixture.pictures.failing = true;
         QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
-        QCOMPARE(window.Image1->message(), u"Cannot show this picture: picture failed: %1."_s.arg(
-                                               path(m_photos, u"IMG_0001.JPG"_s)));
+        QTRY_COMPARE(window.Image1->message(),
+                     u"Cannot show this picture: picture failed: %1."_s.arg(
+                         path(m_photos, u"IMG_0001.JPG"_s)));
         QCOMPARE(window.lblsize->text(), u"picture size unknown"_s);
         QCOMPARE(window.filename->text(), u"IMG_0001"_s);
         QCOMPARE(window.dtpick->date(), QDate(2004, 5, 6));
@@ -258,6 +259,7 @@ void tst_Failures::handlerStopsAtTheFailingStep()
     }
     case Step::ZoomingDecodingPicture: {
         QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
+        QTRY_VERIFY(window.Image1->Picture());
         // The file loses its contents after it was shown: the zoom cannot decode it again.
         const QByteArray kept = [&] {
             QFile file(path(m_photos, u"IMG_0001.JPG"_s));
@@ -297,6 +299,7 @@ void tst_Failures::handlerStopsAtTheFailingStep()
     QVERIFY(window.File1->setPath(m_photos));
     QVERIFY(clickFile(*window.File1, u"b;2001-1-2;Bay;d;sea.jpg"_s));
     QCOMPARE(window.filename->text(), u"b"_s);
+    QTRY_VERIFY(window.Image1->Picture());
     QVERIFY(window.Image1->message().isEmpty());
     QVERIFY(fixture.reporter.messages.isEmpty());
 }

@@ -88,7 +88,7 @@ void tst_HighDensity::decodedAtTheScreensPixels()
     const int side = qCeil(thumbnailSide * 2);
     QCOMPARE(side, 402);
     QCOMPARE(window.lblsize->text(), u"%1 x %2"_s.arg(size.width()).arg(size.height()));
-    QCOMPARE(window.Image1->image().size(), fitWithin(size, QSize(side, side)));
+    QTRY_COMPARE(window.Image1->image().size(), fitWithin(size, QSize(side, side)));
 
     // The zoom's image fills the view's pixels.
     QTest::mouseClick(window.Image1, Qt::LeftButton, {}, window.Image1->rect().center());

@@ -165,7 +165,7 @@ void tst_HostileFiles::brokenPicturesStillLoadAndSaveTheirRecords()
     QCOMPARE(window.piclocation->Text(), u"Loft"_s);
     QCOMPARE(window.picdescription->text(), u"dusty"_s);
     QCOMPARE(window.dtpick->date(), QDate(2005, 6, 7));
-    QCOMPARE(window.Image1->message(), shown);
+    QTRY_COMPARE(window.Image1->message(), shown);
     QVERIFY(m_fixture->reporter.messages.isEmpty());
 
     QTest::mouseClick(window.picdescription, Qt::LeftButton);

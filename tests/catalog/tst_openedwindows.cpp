@@ -133,6 +133,7 @@ void tst_OpenedWindows::escapeClosesTheZoomAndGivesTheKeyboardBack()
 {
     tarvik &window = openWith({u"a.jpg"_s, u"b.jpg"_s});
     QVERIFY(clickFile(*window.File1, u"a.jpg"_s));
+    QTRY_VERIFY(window.Image1->Picture());
     clickThumbnail(window);
     QPointer<Form2> zoom = window.zoomView();
     QVERIFY(zoom);
@@ -157,6 +158,7 @@ void tst_OpenedWindows::zoomFollowsTheThumbnailOnlyWhenClicked()
     const PictureRef wide = zoom->Image1->Picture();
 
     QVERIFY(clickFile(*window.File1, u"tall.jpg"_s));
+    QTRY_VERIFY(window.Image1->Picture());
     QCOMPARE(zoom->Image1->Picture(), wide);
     clickThumbnail(window);
     QCOMPARE(zoom->Image1->Picture(), window.Image1->Picture());
@@ -177,6 +179,7 @@ void tst_OpenedWindows::zoomAfterTheFileWasRenamedBySaving()
     QTest::mouseClick(window.update, Qt::LeftButton);
     QCOMPARE(namesIn(m_folder->path()).size(), 1);
     QVERIFY(namesIn(m_folder->path()).first().startsWith(u"wide;"_s));
+    QTRY_VERIFY(window.Image1->Picture());
     clickThumbnail(window);
     QCOMPARE(zoom->Image1->Picture(), window.Image1->Picture());
     QVERIFY(zoom->Image1->image().width() > 201);
@@ -187,6 +190,8 @@ void tst_OpenedWindows::zoomAfterAnotherProgramRenamedTheFile()
 {
     tarvik &window = openWith({u"wide.jpg"_s});
     QVERIFY(clickFile(*window.File1, u"wide.jpg"_s));
+    // Shown before the other program renames it.
+    QTRY_VERIFY(window.Image1->Picture());
     QVERIFY(QFile::rename(QDir(m_folder->path()).filePath(u"wide.jpg"_s),
                           QDir(m_folder->path()).filePath(u"elsewhere.jpg"_s)));
     clickThumbnail(window);

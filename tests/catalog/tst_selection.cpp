@@ -126,8 +126,8 @@ void tst_Selection::loadsTheRecordFromTheName()
     QCOMPARE(window.filetype->text(), extension);
     QCOMPARE(window.lblsize->text(), u"80 x 60"_s);
     QVERIFY(window.Image1->isVisible());
+    QTRY_COMPARE(window.Image1->Height(), 150.75f);
     QCOMPARE(window.Image1->Width(), 201.0f);
-    QCOMPARE(window.Image1->Height(), 150.75f);
     QVERIFY(m_fixture->reporter.messages.isEmpty());
     // Nothing on disk changes by looking.
     QCOMPARE(namesIn(folder()), QStringList{name});
@@ -153,8 +153,8 @@ void tst_Selection::nameThatFailsThePictureTestKeepsThumbnailAndExtension()
     // A name of an extension alone is hidden on Unix; the list shows it where it is not.
     window.File1->setShowsHiddenFiles(true);
     QVERIFY(clickFile(*window.File1, u"b;2001-1-1;;.gif"_s));
+    QTRY_VERIFY(window.Image1->Picture());
     const PictureRef shown = window.Image1->Picture();
-    QVERIFY(shown);
 
     QVERIFY(clickFile(*window.File1, u".jpg"_s));
     QCOMPARE(window.filename->text(), u".jpg"_s);
@@ -194,6 +194,7 @@ void tst_Selection::thumbnailShowsEveryFormatAndItsSize()
     tarvik &window = m_fixture->open();
     QVERIFY(clickFile(*window.File1, name));
     QCOMPARE(window.lblsize->text(), u"%1 x %2"_s.arg(size.width()).arg(size.height()));
+    QTRY_VERIFY(window.Image1->Picture());
     const QRectF shown(window.Image1->Left(), window.Image1->Top(), window.Image1->Width(),
                        window.Image1->Height());
     QCOMPARE(shown, placement);
@@ -232,8 +233,8 @@ void tst_Selection::brokenPictureSaysWhyInPlaceAndTheRecordStillLoads()
 
     QVERIFY(clickFile(*window.File1, broken));
     QVERIFY(m_fixture->reporter.messages.isEmpty());
-    QCOMPARE(window.Image1->message(),
-             u"Cannot show this picture: the file is not a JPEG, GIF, BMP or TIFF picture."_s);
+    QTRY_COMPARE(window.Image1->message(),
+                 u"Cannot show this picture: the file is not a JPEG, GIF, BMP or TIFF picture."_s);
     QCOMPARE(window.lblsize->text(), u"picture size unknown"_s);
     QVERIFY(!window.Image1->Picture());
     QCOMPARE(window.filename->text(), u"Broken"_s);
