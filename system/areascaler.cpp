@@ -9,7 +9,8 @@
 AreaScaler::AreaScaler(QSize source, QSize target, Pixels pixels)
     : m_source(source), m_target(target), m_channels(channelsOf(pixels)),
       m_spans(size_t(target.width())), m_whole(size_t(source.width()) * size_t(m_channels)),
-      m_part(m_whole.size()), m_toPixel(1.0 / (double(source.width()) * double(source.height()))),
+      m_part(m_whole.size()), m_columns(m_whole.size()),
+      m_toPixel(1.0 / (double(source.width()) * double(source.height()))),
       m_image(target, pixels == Pixels::Grey                ? QImage::Format_Grayscale8
                       : pixels == Pixels::PremultipliedRgba ? QImage::Format_ARGB32_Premultiplied
                                                             : QImage::Format_RGB32)
@@ -37,7 +38,9 @@ bool AreaScaler::fits(QSize source, QSize target)
     if (source.isEmpty() || target.isEmpty() || target.width() > source.width() ||
         target.height() > source.height())
         return false;
-    return source.height() / target.height() + 2 < (1 << 24);
+    // A column of a row of the result sums at most 255 for each source row, weighted by parts of
+    // the target's height.
+    return source.height() < (1 << 24) && target.height() <= 0xFFFF;
 }
 
 int AreaScaler::channelsOf(Pixels pixels)
@@ -99,37 +102,47 @@ void AreaScaler::addWhole(const std::uint8_t *row)
 
 void AreaScaler::addPart(const std::uint8_t *row, std::uint32_t weight)
 {
+    // Sixteen bits by sixteen, which processors without 32-bit vector multiplication still do
+    // eight at a time.
+    const std::uint16_t part = std::uint16_t(weight);
     std::uint32_t *sums = m_part.data();
     const size_t count = m_part.size();
     for (size_t i = 0; i < count; ++i)
-        sums[i] += row[i] * weight;
+        sums[i] += std::uint32_t(std::uint16_t(row[i]) * part);
 }
 
 template<int Channels> void AreaScaler::writeTargetRow()
 {
     if (m_targetRow >= m_target.height())
         return;
-    const std::uint64_t rowHeight = std::uint64_t(m_target.height());
+    // The column sums of the row, in the units of a source pixel: the rows covered whole count the
+    // height of a source row. The sums of the next row start from nothing.
+    const std::uint32_t rowHeight = std::uint32_t(m_target.height());
+    std::uint32_t *columns = m_columns.data();
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        columns[i] = m_whole[i] * rowHeight + m_part[i];
+        m_whole[i] = 0;
+        m_part[i] = 0;
+    }
     const std::uint64_t whole = std::uint64_t(m_target.width());
-    // The column sums of a source pixel: the rows covered whole count the height of a source row.
-    const auto column = [&](size_t at) { return m_whole[at] * rowHeight + m_part[at]; };
     const auto value = [this](std::uint64_t sum) {
         return std::min(255, int(double(sum) * m_toPixel + 0.5));
     };
     uchar *line = m_image.scanLine(m_targetRow);
     for (size_t x = 0; x < m_spans.size(); ++x) {
         const Span &span = m_spans[x];
-        std::uint64_t sums[Channels];
+        const std::uint32_t *first = columns + size_t(span.first) * Channels;
+        const std::uint32_t *last = columns + size_t(span.last) * Channels;
         std::uint64_t between[Channels] = {};
-        for (size_t pixel = size_t(span.first) + 1; pixel < size_t(span.last); ++pixel) {
+        for (const std::uint32_t *column = first + Channels; column < last; column += Channels) {
             for (int c = 0; c < Channels; ++c)
-                between[c] += column(pixel * Channels + size_t(c));
+                between[c] += column[c];
         }
+        std::uint64_t sums[Channels];
         for (int c = 0; c < Channels; ++c) {
-            sums[c] = column(size_t(span.first) * Channels + size_t(c)) * span.firstWeight +
-                      between[c] * whole;
+            sums[c] = first[c] * span.firstWeight + between[c] * whole;
             if (span.last != span.first)
-                sums[c] += column(size_t(span.last) * Channels + size_t(c)) * span.lastWeight;
+                sums[c] += last[c] * span.lastWeight;
         }
         if constexpr (Channels == 1) {
             line[x] = uchar(value(sums[0]));
@@ -140,7 +153,5 @@ template<int Channels> void AreaScaler::writeTargetRow()
                       std::min(alpha, value(sums[2])), alpha);
         }
     }
-    std::fill(m_whole.begin(), m_whole.end(), 0);
-    std::fill(m_part.begin(), m_part.end(), 0);
     ++m_targetRow;
 }

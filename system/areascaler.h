@@ -25,8 +25,8 @@ public:
     // `target` must be within `source` in both directions and neither may be empty; see fits().
     AreaScaler(QSize source, QSize target, Pixels pixels);
 
-    // Whether `source` can be scaled to `target` with the sums held in 32 bits: more than 16
-    // million source rows in one row of the result could overflow them.
+    // Whether `source` can be scaled to `target` with the sums of a column held in 32 bits: a
+    // source of more than 16 million rows could overflow them.
     [[nodiscard]] static bool fits(QSize source, QSize target);
 
     [[nodiscard]] static int channelsOf(Pixels pixels);
@@ -64,6 +64,8 @@ private:
     // covers whole, and of those it covers in part, each weighted by the part covered.
     std::vector<std::uint32_t> m_whole;
     std::vector<std::uint32_t> m_part;
+    // The two summed when the row is complete, to be summed across.
+    std::vector<std::uint32_t> m_columns;
     int m_sourceRow = 0;
     int m_targetRow = 0;
     // A pixel of the result is its sum over the source width times the source height.

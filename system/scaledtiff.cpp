@@ -20,9 +20,9 @@ constexpr std::uint64_t maxStripBytes = 4 * 1024 * 1024;
 constexpr std::uint64_t maxBandBytes = 32 * 1024 * 1024;
 // The most a stored row may take.
 constexpr std::uint64_t maxRowBytes = 16 * 1024 * 1024;
-// The most bytes a row made ready for scaling may have: the scaler keeps eight for each, a picture
-// of more than a million pixels across is left to the other decoder.
-constexpr std::uint64_t maxReadyBytes = 4 * 1024 * 1024;
+// The most bytes a row made ready for scaling may have: the scaler keeps twelve for each, so that
+// a picture of more than 700,000 pixels across is left to the other decoder.
+constexpr std::uint64_t maxReadyBytes = 2 * 1024 * 1024;
 
 enum class Samples
 {
