@@ -76,6 +76,13 @@ struct Layout
     }
 };
 
+// The fax codings, which only bilevel pages use: how scanners store documents.
+bool isFax(std::uint16_t compression)
+{
+    return compression == COMPRESSION_CCITTRLE || compression == COMPRESSION_CCITTFAX3 ||
+           compression == COMPRESSION_CCITTFAX4;
+}
+
 bool compressionFollowed(std::uint16_t compression)
 {
     switch (compression) {
@@ -86,7 +93,7 @@ bool compressionFollowed(std::uint16_t compression)
     case COMPRESSION_PACKBITS:
         return TIFFIsCODECConfigured(compression) != 0;
     default:
-        return false;
+        return isFax(compression) && TIFFIsCODECConfigured(compression) != 0;
     }
 }
 
@@ -134,7 +141,10 @@ std::optional<Layout> samplesOf(TIFF *tiff)
     if (planar != PLANARCONFIG_CONTIG || sampleFormat != SAMPLEFORMAT_UINT ||
         !compressionFollowed(compression))
         return std::nullopt;
-    if (compression != COMPRESSION_NONE && compression != COMPRESSION_PACKBITS) {
+    if (isFax(compression) && (bits != 1 || samplesPerPixel != 1))
+        return std::nullopt;
+    if (compression == COMPRESSION_LZW || compression == COMPRESSION_ADOBE_DEFLATE ||
+        compression == COMPRESSION_DEFLATE) {
         TIFFGetFieldDefaulted(tiff, TIFFTAG_PREDICTOR, &predictor);
         if (predictor != PREDICTOR_NONE && predictor != PREDICTOR_HORIZONTAL)
             return std::nullopt;

@@ -36,6 +36,7 @@ struct TiffKind
     int tileLength = 0;
     bool bigEndian = false;
     int orientation = ORIENTATION_TOPLEFT;
+    quint16 fillOrder = FILLORDER_MSB2LSB;
 };
 
 // The colours of a palette of 2^bits entries: black, white, red, green, blue, then a spread.
@@ -124,6 +125,7 @@ bool writeTiff(const QString &path, QSize size, const TiffKind &kind,
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, kind.compression);
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, quint16(kind.orientation));
+    TIFFSetField(tiff, TIFFTAG_FILLORDER, kind.fillOrder);
     if (kind.compression == COMPRESSION_ADOBE_DEFLATE)
         TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 1);
     if (kind.predictor != PREDICTOR_NONE)
@@ -371,6 +373,16 @@ void tst_ScaledTiff::decodesAsQtDoes_data()
                               << QSize(4001, 3) << QSize(201, 1);
     QTest::newRow("3 x 4001") << with(lzw, [](TiffKind &k) { k.rowsPerStrip = 2; })
                               << QSize(3, 4001) << QSize(1, 201);
+    const TiffKind bilevel{
+        .photometric = PHOTOMETRIC_MINISWHITE, .bits = 1, .samples = 1, .rowsPerStrip = 9};
+    QTest::newRow("bilevel, bits in reverse order")
+        << with(bilevel, [](TiffKind &k) { k.fillOrder = FILLORDER_LSB2MSB; }) << QSize(301, 203)
+        << QSize(97, 65);
+    for (const quint16 fax : {COMPRESSION_CCITTRLE, COMPRESSION_CCITTFAX3, COMPRESSION_CCITTFAX4}) {
+        QTest::addRow("bilevel, fax coding %d", fax)
+            << with(bilevel, [fax](TiffKind &k) { k.compression = fax; }) << QSize(301, 203)
+            << QSize(97, 65);
+    }
     QTest::newRow("4001 x 3, bilevel") << TiffKind{.photometric = PHOTOMETRIC_MINISBLACK,
                                                    .bits = 1,
                                                    .samples = 1,
