@@ -31,7 +31,8 @@ toff_t seekTo(thandle_t handle, toff_t offset, int whence)
     else if (whence == SEEK_END)
         base = device.size();
     const qint64 position = base + qint64(offset);
-    if (position < 0 || !device.seek(position))
+    // Nothing is read past the end; a seek there is damage, not a place to read from.
+    if (position < 0 || position > device.size() || !device.seek(position))
         return toff_t(-1);
     return toff_t(position);
 }
