@@ -48,6 +48,9 @@ struct Layout
     // The bytes of a stored row.
     std::uint64_t rowBytes = 0;
     bool tiled = false;
+    // Stored as it is, and with the bits of each byte in reverse order.
+    bool uncompressed = false;
+    bool bitsReversed = false;
     // Rows in a strip, or the size of a tile.
     std::uint32_t rowsPerStrip = 0;
     std::uint32_t tileWidth = 0;
@@ -155,8 +158,13 @@ std::optional<Layout> samplesOf(TIFF *tiff)
     if (!TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra))
         extraCount = 0;
 
+    std::uint16_t fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &fillOrder);
+
     Layout layout;
     layout.bits = bits;
+    layout.uncompressed = compression == COMPRESSION_NONE;
+    layout.bitsReversed = fillOrder == FILLORDER_LSB2MSB;
     switch (photometric) {
     case PHOTOMETRIC_MINISBLACK:
     case PHOTOMETRIC_MINISWHITE:
@@ -310,11 +318,47 @@ const std::uint8_t *prepare(const Layout &layout, const std::uint8_t *row,
     return out;
 }
 
+// Hands the rows of uncompressed strips to `take` as they are stored in `device`, a row at a time,
+// as libtiff would give them: libtiff would read each strip whole first.
+template<typename Take>
+bool readStoredRows(TIFF *tiff, QIODevice &device, const Layout &layout, Take take)
+{
+    std::vector<std::uint8_t> row(layout.rowBytes);
+    const qint64 rowBytes = qint64(layout.rowBytes);
+    const bool swapped = layout.bits == 16 && TIFFIsByteSwapped(tiff);
+    std::uint32_t index = 0;
+    for (int y = 0; y < layout.height; ++index) {
+        const int rows = int(std::min<std::uint64_t>(layout.rowsPerStrip, layout.height - y));
+        int failed = 0;
+        const std::uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, index, &failed);
+        const std::uint64_t bytes = TIFFGetStrileByteCountWithErr(tiff, index, &failed);
+        if (failed || offset > std::uint64_t(device.size()) ||
+            bytes < layout.rowBytes * std::uint64_t(rows))
+            return false;
+        for (int at = 0; at < rows; ++at) {
+            char *data = reinterpret_cast<char *>(row.data());
+            if (!device.seek(qint64(offset) + rowBytes * at) ||
+                device.read(data, rowBytes) != rowBytes)
+                return false;
+            if (layout.bitsReversed)
+                TIFFReverseBits(row.data(), tmsize_t(rowBytes));
+            if (swapped)
+                TIFFSwabArrayOfShort(reinterpret_cast<std::uint16_t *>(data), rowBytes / 2);
+            take(row.data());
+        }
+        y += rows;
+    }
+    return true;
+}
+
 // Hands the stored rows of a page in strips to `take`, top to bottom; false when a strip cannot be
 // read whole.
-template<typename Take> bool readStrips(TIFF *tiff, const Layout &layout, Take take)
+template<typename Take>
+bool readStrips(TIFF *tiff, QIODevice &device, const Layout &layout, Take take)
 {
     const std::uint64_t stripBytes = layout.rowBytes * layout.rowsPerStrip;
+    if (stripBytes > maxStripBytes && layout.uncompressed)
+        return readStoredRows(tiff, device, layout, take);
     if (stripBytes > maxStripBytes) {
         // A long strip is decoded a row at a time; libtiff keeps its stored bytes, not its rows.
         std::vector<std::uint8_t> row(layout.rowBytes);
@@ -391,7 +435,7 @@ ScaledTiff DecodeScaledTiff(QIODevice &device, int page, QSize size, QSize targe
                                               size_t(AreaScaler::channelsOf(layout->pixels())));
     const auto take = [&](const std::uint8_t *row) { scaler.addRow(prepare(*layout, row, ready)); };
     const bool read =
-        layout->tiled ? readTiles(tiff, *layout, take) : readStrips(tiff, *layout, take);
+        layout->tiled ? readTiles(tiff, *layout, take) : readStrips(tiff, device, *layout, take);
     if (!read || !scaler.done()) {
         result.failure = file.error();
         return result;

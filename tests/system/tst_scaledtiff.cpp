@@ -70,8 +70,9 @@ int nearest(const std::vector<QRgb> &palette, QRgb pixel)
 void storeRow(const QImage &seen, int y, const TiffKind &kind, const std::vector<QRgb> &palette,
               uchar *row)
 {
+    // The low byte varies on its own, so that bytes read in the wrong order show.
     const auto put16 = [row](size_t index, int value8) {
-        const quint16 value = quint16(value8 * 257);
+        const quint16 value = quint16(value8 << 8 | int(index * 71 % 256));
         std::memcpy(row + index * 2, &value, 2);
     };
     for (int x = 0; x < seen.width(); ++x) {
@@ -337,6 +338,18 @@ void tst_ScaledTiff::decodesAsQtDoes_data()
         << lzw << QSize(1500, 1000) << QSize(201, 134);
     QTest::newRow("one uncompressed strip larger than a strip read whole")
         << TiffKind{} << QSize(1500, 1000) << QSize(201, 134);
+    QTest::newRow("uncompressed strips larger than a strip read whole")
+        << TiffKind{.rowsPerStrip = 700} << QSize(2000, 1000) << QSize(201, 100);
+    QTest::newRow("uncompressed strips larger than a strip read whole, 16 bits, big-endian")
+        << TiffKind{.photometric = PHOTOMETRIC_MINISBLACK,
+                    .bits = 16,
+                    .samples = 1,
+                    .rowsPerStrip = 1050,
+                    .bigEndian = true}
+        << QSize(2000, 1100) << QSize(201, 110);
+    QTest::newRow("uncompressed strips larger than a strip read whole, bits in reverse order")
+        << TiffKind{.rowsPerStrip = 700, .fillOrder = FILLORDER_LSB2MSB} << QSize(2000, 1000)
+        << QSize(201, 100);
     QTest::newRow("tiles") << with(lzw, [](TiffKind &k) {
         k.tileWidth = 32;
         k.tileLength = 48;
