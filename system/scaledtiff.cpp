@@ -100,6 +100,12 @@ bool compressionFollowed(std::uint16_t compression)
     }
 }
 
+// A 16-bit value as 8 bits, rounded.
+std::uint8_t narrow(std::uint16_t value)
+{
+    return std::uint8_t((value - (value >> 8) + 0x80) >> 8);
+}
+
 // A palette's colours. Its entries are 16 bits wide; a palette whose entries all stay below 256
 // was written with 8-bit values by mistake, as some programs do, and is read as such.
 std::optional<std::vector<std::array<std::uint8_t, 3>>> paletteOf(TIFF *tiff, int bits)
@@ -113,13 +119,13 @@ std::optional<std::vector<std::array<std::uint8_t, 3>>> paletteOf(TIFF *tiff, in
     bool wide = false;
     for (size_t i = 0; i < count; ++i)
         wide = wide || red[i] > 255 || green[i] > 255 || blue[i] > 255;
-    const auto narrow = [wide](std::uint16_t value) {
-        return std::uint8_t(wide ? (value - (value >> 8) + 0x80) >> 8 : value);
+    const auto eight = [wide](std::uint16_t value) {
+        return wide ? narrow(value) : std::uint8_t(value);
     };
     std::vector<std::array<std::uint8_t, 3>> palette(count);
     for (size_t i = 0; i < count; ++i)
-        palette[i] = {narrow(red[i]), narrow(green[i]), narrow(blue[i])};
-    // A row may hold any index its bits allow; with fewer bits than 8 they all exist.
+        palette[i] = {eight(red[i]), eight(green[i]), eight(blue[i])};
+    // An entry for every index the bits can hold: no index of a row falls outside it.
     return palette;
 }
 
@@ -247,11 +253,6 @@ std::optional<Layout> layoutOf(TIFF *tiff, QSize size)
         layout->rowsPerStrip = std::clamp<std::uint32_t>(rowsPerStrip, 1, height);
     }
     return layout;
-}
-
-std::uint8_t narrow(std::uint16_t value)
-{
-    return std::uint8_t((value - (value >> 8) + 0x80) >> 8);
 }
 
 std::uint16_t sample16(const std::uint8_t *row, size_t index)
