@@ -8,11 +8,8 @@
 #include <vector>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <jpeglib.h>
-#include <sys/stat.h>
 #include <tiffio.h>
-#include <unistd.h>
 
 namespace {
 
@@ -141,27 +138,22 @@ int JpegEighthsFor(DecodedSize picture, int width, int height)
     return 16;
 }
 
-long long ReadFileBytes(const std::string &path)
+namespace {
+
+// libtiff decoding the current page of `tiff` whole, as RGBA, upright.
+DecodedSize decodeTiffPage(TIFF *tiff)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return 0;
-    }
-    std::unique_ptr<char[]> bytes(new char[size_t(info.st_size)]);
-    long long total = 0;
-    while (total < info.st_size) {
-        const ssize_t got = ::read(fd, bytes.get() + total, size_t(info.st_size - total));
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    ::close(fd);
-    return total;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    std::vector<uint32_t> pixels(size_t(width) * height);
+    if (!TIFFReadRGBAImageOriented(tiff, width, height, pixels.data(), ORIENTATION_TOPLEFT, 0))
+        return {};
+    return {int(width), int(height)};
 }
+
+} // namespace
 
 DecodedSize DecodeSmallestTiffPage(const std::string &path)
 {
@@ -182,16 +174,18 @@ DecodedSize DecodeSmallestTiffPage(const std::string &path)
         if (!TIFFReadDirectory(tiff))
             break;
     }
-    DecodedSize size;
-    if (TIFFSetDirectory(tiff, smallest)) {
-        uint32_t width = 0;
-        uint32_t height = 0;
-        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        std::vector<uint32_t> pixels(size_t(width) * height);
-        if (TIFFReadRGBAImageOriented(tiff, width, height, pixels.data(), ORIENTATION_TOPLEFT, 0))
-            size = {int(width), int(height)};
-    }
+    const DecodedSize size =
+        TIFFSetDirectory(tiff, smallest) ? decodeTiffPage(tiff) : DecodedSize();
+    TIFFClose(tiff);
+    return size;
+}
+
+DecodedSize DecodeWholeTiff(const std::string &path)
+{
+    TIFF *tiff = TIFFOpen(path.c_str(), "rm");
+    if (!tiff)
+        return {};
+    const DecodedSize size = decodeTiffPage(tiff);
     TIFFClose(tiff);
     return size;
 }

@@ -31,8 +31,8 @@ DecodedSize DecodeJpeg(const std::string &path, int eighths);
 // The smallest scale, in eighths, at which libjpeg-turbo gives at least `width` x `height`.
 int JpegEighthsFor(DecodedSize picture, int width, int height);
 
-// Reads every byte of the file at `path` into memory; gives the count.
-long long ReadFileBytes(const std::string &path);
-
 // libtiff decoding the smallest page of the TIFF at `path` into memory.
 DecodedSize DecodeSmallestTiffPage(const std::string &path);
+
+// libtiff decoding the first page of the TIFF at `path` whole into memory, as RGBA, upright.
+DecodedSize DecodeWholeTiff(const std::string &path);

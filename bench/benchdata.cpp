@@ -56,7 +56,8 @@ void photoRow(int y, int width, int height, int grain, Noise &noise, unsigned ch
     }
 }
 
-bool writeJpeg(const QString &path, int width, int height, int grain, int quality)
+bool writeJpeg(const QString &path, int width, int height, int grain, int quality,
+               bool progressive = false)
 {
     FILE *out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out)
@@ -72,6 +73,8 @@ bool writeJpeg(const QString &path, int width, int height, int grain, int qualit
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<unsigned char> row(size_t(width) * 3);
     Noise noise(quint64(width) * 7919 + quint64(height));
@@ -243,12 +246,24 @@ struct NameMaker
 
 } // namespace
 
-bool EnsurePortraitJpeg(const BenchData &data)
+bool EnsureLaterPictures(const BenchData &data)
 {
     const QDir pictures(data.picturesFolder);
-    return pictures.exists(data.jpeg24Portrait) ||
-           writeTaggedCopy(pictures.filePath(data.jpeg24), pictures.filePath(data.jpeg24Portrait),
-                           6);
+    const auto made = [&pictures](const QString &name, const char *what, const auto &write) {
+        if (pictures.exists(name))
+            return true;
+        std::fprintf(stderr, "writing %s...\n", what);
+        return write(pictures.filePath(name));
+    };
+    return made(data.jpeg24Portrait, "the portrait JPEG",
+                [&](const QString &path) {
+                    return writeTaggedCopy(pictures.filePath(data.jpeg24), path, 6);
+                }) &&
+           made(data.jpeg24Progressive, "a 24-megapixel progressive JPEG",
+                [](const QString &path) { return writeJpeg(path, 6000, 4000, 22, 92, true); }) &&
+           made(data.tiffLzw100, "a 100-megapixel LZW TIFF", [](const QString &path) {
+               return writeTiff(path, 12240, 8160, 22, COMPRESSION_LZW, false);
+           });
 }
 
 QString WalkName(int row)
@@ -298,6 +313,10 @@ BenchData DescribeBenchData(const QString &root, int pictureCount)
     data.tiffPaged =
         QStringLiteral("Archive master;1999-12-31;Pärnu beach;With reduced pages;sea;summer.TIF");
     data.walkFolder = QDir(root).filePath(QStringLiteral("walk"));
+    data.jpeg24Progressive = QStringLiteral(
+        "Harbour at dusk;2019-7-4;Tallinn harbour;Exported for the web;boats;sea.jpg");
+    data.tiffLzw100 =
+        QStringLiteral("Scan of the town plan;1938-1-1;Tartu;LZW scan of a large print;maps.tif");
     data.emptyFolder = QDir(root).filePath(QStringLiteral("empty"));
     return data;
 }
@@ -357,7 +376,7 @@ BenchData MakeBenchData(const QString &root, int pictureCount, QString &error)
     const QDir pictures(data.picturesFolder);
     std::fprintf(stderr, "writing a 24-megapixel JPEG...\n");
     bool written = writeJpeg(pictures.filePath(data.jpeg24), 6000, 4000, 22, 92);
-    written = written && EnsurePortraitJpeg(data) && EnsureWalkFolder(data);
+    written = written && EnsureWalkFolder(data);
     std::fprintf(stderr, "writing a 100-megapixel JPEG...\n");
     written = written && writeJpeg(pictures.filePath(data.jpeg100), 12240, 8160, 22, 92);
     std::fprintf(stderr, "writing 24-megapixel TIFFs...\n");
@@ -367,6 +386,7 @@ BenchData MakeBenchData(const QString &root, int pictureCount, QString &error)
               writeTiff(pictures.filePath(data.tiffLzw), 6000, 4000, 22, COMPRESSION_LZW, false);
     written = written &&
               writeTiff(pictures.filePath(data.tiffPaged), 6000, 4000, 22, COMPRESSION_LZW, true);
+    written = written && EnsureLaterPictures(data);
     if (!written) {
         error = QStringLiteral("cannot write the large pictures in %1").arg(data.picturesFolder);
         return {};

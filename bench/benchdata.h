@@ -20,9 +20,13 @@ struct BenchData
     // The same file with an EXIF orientation tag 6: a picture stored lying down, seen upright.
     QString jpeg24Portrait;
     QString jpeg100;
+    // The 24-megapixel JPEG written progressively, as phones and web exports write them.
+    QString jpeg24Progressive;
     QString tiffPlain;
     QString tiffLzw;
     QString tiffPaged;
+    // A 100-megapixel LZW scan without reduced pages.
+    QString tiffLzw100;
 
     // A folder of its own for a walk through it with the keyboard: `walkCount` names of one
     // record each, all hard links to the 24-megapixel JPEG, in the order of `walkName`.
@@ -37,9 +41,10 @@ struct BenchData
 // goes to standard error. Returns an empty catalogFolder on failure, with the reason in `error`.
 BenchData MakeBenchData(const QString &root, int pictureCount, QString &error);
 
-// Writes the portrait copy of the 24-megapixel JPEG into data made before it was part of the data;
-// true when it is there.
-bool EnsurePortraitJpeg(const BenchData &data);
+// Writes the pictures added to the data since it was first made (the portrait copy of the
+// 24-megapixel JPEG, the progressive JPEG, the 100-megapixel TIFF) into data made before them;
+// true when they are there.
+bool EnsureLaterPictures(const BenchData &data);
 
 // Makes the walk folder in data made before it was part of the data; true when it is there.
 bool EnsureWalkFolder(const BenchData &data);

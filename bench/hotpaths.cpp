@@ -412,8 +412,8 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
             case SelectBaseline::JpegEighth:
                 DecodeJpeg(path, 1);
                 break;
-            case SelectBaseline::FileBytes:
-                ReadFileBytes(path);
+            case SelectBaseline::TiffWhole:
+                DecodeWholeTiff(path);
                 break;
             case SelectBaseline::TiffSmallestPage:
                 DecodeSmallestTiffPage(path);
@@ -422,7 +422,10 @@ int RunSelect(const BenchData &data, const QString &name, SelectBaseline baselin
             sample("baseline", milliseconds(timer));
             if (zoom) {
                 timer.start();
-                DecodeJpeg(path, zoomEighths);
+                if (baseline == SelectBaseline::JpegEighth)
+                    DecodeJpeg(path, zoomEighths);
+                else
+                    DecodeWholeTiff(path);
                 sample("zoom_baseline", milliseconds(timer));
             }
         }

@@ -12,7 +12,7 @@
 enum class SelectBaseline
 {
     JpegEighth, // libjpeg-turbo at 1/8
-    FileBytes,  // every byte of the file
+    TiffWhole,  // libtiff decoding the whole picture
     TiffSmallestPage,
 };
 
@@ -28,7 +28,8 @@ int RunSave(const BenchData &data, int runs);
 int RunFilter(const BenchData &data, int runs);
 
 // Selecting the picture `name` of the large pictures: File1_Click, the thumbnail painted; with
-// `zoom`, the thumbnail's zoom view after it: Image1_Click, the zoom view painted.
+// `zoom`, the thumbnail's zoom view after it: Image1_Click, the zoom view painted. The zoom's
+// baseline is libjpeg-turbo at the scale the screen needs, or libtiff decoding the whole picture.
 int RunSelect(const BenchData &data, const QString &name, SelectBaseline baseline, bool zoom,
               int runs);
 

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -148,10 +149,15 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunSelect(data, data.jpeg100, SelectBaseline::JpegEighth, true, options.runs);
     if (options.child == u"walk")
         return RunWalk(data, options.runs);
+    if (options.child == u"progressive")
+        return RunSelect(data, data.jpeg24Progressive, SelectBaseline::JpegEighth, false,
+                         options.runs);
     if (options.child == u"tiff")
-        return RunSelect(data, data.tiffPlain, SelectBaseline::FileBytes, false, options.runs);
+        return RunSelect(data, data.tiffPlain, SelectBaseline::TiffWhole, false, options.runs);
     if (options.child == u"tifflzw")
-        return RunSelect(data, data.tiffLzw, SelectBaseline::FileBytes, false, options.runs);
+        return RunSelect(data, data.tiffLzw, SelectBaseline::TiffWhole, false, options.runs);
+    if (options.child == u"tifflzw100")
+        return RunSelect(data, data.tiffLzw100, SelectBaseline::TiffWhole, true, options.runs);
     if (options.child == u"tiffpaged")
         return RunSelect(data, data.tiffPaged, SelectBaseline::TiffSmallestPage, false,
                          options.runs);
@@ -216,8 +222,8 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save filter jpeg24 portrait jpeg100 walk tiff tifflzw tiffpaged "
-                     "startup export\n",
+                     "cases: open save filter jpeg24 portrait jpeg100 walk progressive tiff "
+                     "tifflzw tifflzw100 tiffpaged startup export\n",
                      argv[0]);
         return 2;
     }
@@ -248,8 +254,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot make the data: %s\n", qPrintable(error));
             return 1;
         }
-    } else if (!EnsurePortraitJpeg(data)) {
-        std::fprintf(stderr, "cannot write the portrait JPEG in %s\n",
+    } else if (!EnsureLaterPictures(data)) {
+        std::fprintf(stderr, "cannot write the pictures added to the data in %s\n",
                      qPrintable(data.picturesFolder));
         return 1;
     } else if (!EnsureWalkFolder(data)) {
@@ -329,15 +335,17 @@ int main(int argc, char **argv)
             QStringLiteral("first filter, records decoded: ") +
                 ms(m.values.value(QStringLiteral("first_ms"))));
     }
-    if (wanted("jpeg24")) {
-        const Measured m = measure("jpeg24");
-        ratioRow(QStringLiteral("select a 24 MP JPEG of %1 (`File1_Click`)")
-                     .arg(mb(m.values.value(QStringLiteral("file_mb")))),
-                 m, QStringLiteral("program"), QStringLiteral("baseline"),
+    // A 24-megapixel JPEG selected, against libjpeg-turbo decoding it at 1/8.
+    const auto jpegRow = [&](const char *name, const QString &what) {
+        const Measured m = measure(name);
+        ratioRow(what.arg(mb(m.values.value(QStringLiteral("file_mb")))), m,
+                 QStringLiteral("program"), QStringLiteral("baseline"),
                  QStringLiteral("libjpeg-turbo at 1/8"), 1.2,
                  mb(m.values.value(QStringLiteral("peak_above_rest_mb"))) +
                      QStringLiteral(" above rest"));
-    }
+    };
+    if (wanted("jpeg24"))
+        jpegRow("jpeg24", QStringLiteral("select a 24 MP JPEG of %1 (`File1_Click`)"));
     if (wanted("portrait")) {
         const Measured m = measure("portrait");
         ratioRow(QStringLiteral("select a 24 MP portrait JPEG of %1, orientation tag 6 "
@@ -377,23 +385,55 @@ int main(int argc, char **argv)
                           ms(m.median(QStringLiteral("decode")))),
                  1.2, QStringLiteral("—"));
     }
-    const auto tiffRow = [&](const char *name, const QString &kind, const QString &baselineIs) {
-        const Measured m = measure(name);
+    if (wanted("progressive"))
+        jpegRow("progressive",
+                QStringLiteral("select a 24 MP progressive JPEG of %1 (`File1_Click`)"));
+    // A TIFF without reduced pages is decoded a strip at a time and scaled down as it goes: in the
+    // time libtiff takes to decode it whole, in a few megabytes.
+    const QString tiffBaseline = QStringLiteral("libtiff decoding the whole picture");
+    const auto tiffRow = [&](const Measured &m, const QString &what, const QString &baselineIs,
+                             double target, const char *peak) {
         const double file = m.values.value(QStringLiteral("file_mb"));
         const double read = m.values.value(QStringLiteral("select_read_mb"));
-        ratioRow(QStringLiteral("select a 24 MP TIFF, %1, %2 (`File1_Click`)").arg(kind, mb(file)),
-                 m, QStringLiteral("program"), QStringLiteral("baseline"), baselineIs, 0,
-                 QStringLiteral("%1 read, %2 above rest")
-                     .arg(mb(read), mb(m.values.value(QStringLiteral("peak_above_rest_mb")))));
-        return std::pair(file, read);
+        const double above = m.values.value(QLatin1String(peak));
+        ratioRow(what.arg(mb(file)), m, QStringLiteral("program"), QStringLiteral("baseline"),
+                 baselineIs, target,
+                 QStringLiteral("%1 read, %2 above rest").arg(mb(read), mb(above)));
+        return std::tuple(file, read, above);
+    };
+    const auto boundedTiffRow = [&](const char *name, const QString &kind) {
+        const QString what = QStringLiteral("select a 24 MP TIFF, %1, %2 (`File1_Click`)")
+                                 .arg(kind, QStringLiteral("%1"));
+        const Measured m = measure(name);
+        const auto [file, read, above] = tiffRow(m, what, tiffBaseline, 1.0, "peak_above_rest_mb");
+        verdicts.append(
+            {QStringLiteral("24 MP TIFF, %1: at most 16 MB above the program at rest").arg(kind),
+             mb(above), m.ok && above <= 16});
     };
     if (wanted("tiff"))
-        tiffRow("tiff", QStringLiteral("uncompressed"), QStringLiteral("reading the file's bytes"));
+        boundedTiffRow("tiff", QStringLiteral("uncompressed"));
     if (wanted("tifflzw"))
-        tiffRow("tifflzw", QStringLiteral("LZW"), QStringLiteral("reading the file's bytes"));
+        boundedTiffRow("tifflzw", QStringLiteral("LZW"));
+    if (wanted("tifflzw100")) {
+        const Measured m = measure("tifflzw100");
+        const auto [file, read, above] =
+            tiffRow(m, QStringLiteral("select a 100 MP TIFF, LZW, %1 (`File1_Click`)"),
+                    tiffBaseline, 1.0, "select_peak_above_rest_mb");
+        verdicts.append({QStringLiteral("100 MP LZW TIFF: at most 16 MB above the program at rest"),
+                         mb(above), m.ok && above <= 16});
+        const double zoomAbove = m.values.value(QStringLiteral("peak_above_rest_mb"));
+        ratioRow(QStringLiteral("then zoom it (`Image1_Click`)"), m, QStringLiteral("zoom"),
+                 QStringLiteral("zoom_baseline"), tiffBaseline, 1.0,
+                 mb(zoomAbove) + QStringLiteral(" above rest, select and zoom"));
+        verdicts.append({QStringLiteral("100 MP LZW TIFF selected and zoomed: at most 64 MB above "
+                                        "the program at rest"),
+                         mb(zoomAbove), m.ok && zoomAbove <= 64});
+    }
     if (wanted("tiffpaged")) {
-        const auto [file, read] = tiffRow("tiffpaged", QStringLiteral("LZW with reduced pages"),
-                                          QStringLiteral("libtiff decoding its smallest page"));
+        const Measured m = measure("tiffpaged");
+        const auto [file, read, above] = tiffRow(
+            m, QStringLiteral("select a 24 MP TIFF, LZW with reduced pages, %1 (`File1_Click`)"),
+            QStringLiteral("libtiff decoding its smallest page"), 0, "peak_above_rest_mb");
         verdicts.append({QStringLiteral("TIFF with reduced pages: the thumbnail reads a small "
                                         "page, not the full picture"),
                          QStringLiteral("%1 of %2 read").arg(mb(read), mb(file)),

@@ -3,6 +3,7 @@
 #include "nativename.h"
 #include "picturecontents.h"
 #include "qtfileservice_p.h"
+#include "scaledtiff.h"
 #include "systemmessages.h"
 
 #include <QFile>
@@ -218,13 +219,23 @@ public:
     Result<QImage> render(QSize bound) const override
     {
         const Page &page = pageFor(bound);
+        const QSize target = fitWithin(page.shown(), bound);
+        const QSize stored = page.onItsSide() ? target.transposed() : target;
+        if (m_format == "tiff") {
+            // Scaled down as its strips are decoded, so that the page is never held whole; a kind
+            // of TIFF not decoded that way is left to Qt's reader, which decodes it whole.
+            ScaledTiff scaled = DecodeScaledTiff(*m_file, page.index, page.size, stored);
+            if (scaled.followed && scaled.image.isNull())
+                return failure();
+            if (scaled.followed)
+                return upright(std::move(scaled.image), page.transformation);
+        }
         QImageReader reader;
         pin(reader, *m_file, m_format);
         if (page.index != 0 && !reader.jumpToImage(page.index))
             return failure();
-        const QSize target = fitWithin(page.shown(), bound);
         if (target != page.shown())
-            reader.setScaledSize(page.onItsSide() ? target.transposed() : target);
+            reader.setScaledSize(stored);
         QImage image = reader.read();
         if (image.isNull())
             return failure();

@@ -9,7 +9,9 @@
 // returns, so that the picture can be decoded again after the file was renamed. The orientation
 // tag of a JPEG (EXIF) or a TIFF turns the picture upright. A file's structure is checked before
 // decoding, to tell an empty, cut or picture-less file by its reason; a JPEG or a GIF cut short
-// shows the part that is there.
+// shows the part that is there. A TIFF is decoded from its smallest page that serves, and a page of
+// the kinds scanners and cameras write a strip at a time, scaled down as it goes
+// (DecodeScaledTiff), so that it is never held whole.
 class QtPictureLoader : public PictureLoader
 {
 public:
