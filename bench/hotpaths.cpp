@@ -12,6 +12,7 @@
 #include "messagereporter.h"
 #include "platformsysteminformation.h"
 #include "qtfileservice.h"
+#include "qtfolderwatcher.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
@@ -66,10 +67,12 @@ struct ProgramHost
     PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
     KeepingQuestioner questioner;
+    QtFolderWatcher watcher;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
+        return {files,    pictures,   settings, reporter, systemInformation,
+                launcher, questioner, watcher};
     }
 };
 

@@ -125,10 +125,8 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setValue(int(count));
     m_history.recordStep(folder, done);
 
-    if (const Status reread = File1->Refresh(); !reread)
-        m_host.reporter.report(reread.error());
-    RefreshLists();
-    if (const int row = int(File1->Names().indexOf(reselect)); row >= 0 && !selected.isEmpty())
+    takeRenames(done);
+    if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty())
         File1->setListIndex(row);
 
     if (failed.isEmpty() && tried == count && plan.leftAlone.isEmpty())

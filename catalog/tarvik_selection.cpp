@@ -26,6 +26,7 @@ void tarvik::File1_Click()
     Drive1->setVisible(false);
 
     m_recordComplete = false;
+    m_goneOnShow.clear();
     const int index = File1->ListIndex();
     if (index < 0)
         return;
@@ -80,6 +81,7 @@ void tarvik::File1_Click()
 void tarvik::ShowEmptyRecord()
 {
     m_recordComplete = false;
+    m_goneOnShow.clear();
     Image1->setPicture({});
     lblsize->setText(QString());
     filename->setText(QString());

@@ -79,18 +79,14 @@ void tarvik::stepThroughSaves(bool back)
                            : CatalogMessages::redoneMany(step->size()));
     else
         showTitleNote(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
-    showRenamedFile(name);
+    showRenamedFile(*step, back, name);
 }
 
-void tarvik::showRenamedFile(const QString &name)
+void tarvik::showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name)
 {
-    if (const Status reread = File1->Refresh(); !reread) {
-        m_host.reporter.report(reread.error());
-        return;
-    }
-    RefreshLists();
+    takeRenames(renames, back);
     // Selecting loads the file's record.
-    File1->setListIndex(int(File1->Names().indexOf(name)));
+    File1->setListIndex(File1->rowOf(name));
 }
 
 void tarvik::showTitleNote(const QString &note)

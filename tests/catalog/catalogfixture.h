@@ -4,6 +4,7 @@
 // services that can be told to fail, and a reporter that keeps the messages.
 
 #include "cataloghost.h"
+#include "fakefolderwatcher.h"
 #include "fakesysteminformation.h"
 #include "filelist.h"
 #include "qtfileservice.h"
@@ -181,11 +182,14 @@ struct CatalogFixture
     FakeSystemInformation systemInformation;
     QtProgramLauncher launcher;
     ScriptedQuestioner questioner;
+    // Tells of changes of the folder shown only when a test fires it.
+    FakeFolderWatcher watcher;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
+        return {files,    pictures,   settings, reporter, systemInformation,
+                launcher, questioner, watcher};
     }
 
     tarvik &open()
