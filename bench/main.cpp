@@ -140,6 +140,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunSave(data, options.runs);
     if (options.child == u"filter")
         return RunFilter(data, options.runs);
+    if (options.child == u"live")
+        return RunLive(data, options.runs);
     if (options.child == u"jpeg24")
         return RunSelect(data, data.jpeg24, SelectBaseline::JpegEighth, false, options.runs);
     if (options.child == u"portrait")
@@ -214,7 +216,7 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save filter jpeg24 portrait jpeg100 tiff tifflzw tiffpaged "
+                     "cases: open save live filter jpeg24 portrait jpeg100 tiff tifflzw tiffpaged "
                      "startup export\n",
                      argv[0]);
         return 2;
@@ -312,8 +314,15 @@ int main(int argc, char **argv)
         const Measured m = measure("save");
         ratioRow(QStringLiteral("save a record and move on (`update_Click`)"), m,
                  QStringLiteral("program"), QStringLiteral("baseline"),
-                 QStringLiteral("the same folder scan"), 3,
+                 QStringLiteral("the same folder scan"), 0.1,
                  QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
+    }
+    if (wanted("live")) {
+        const Measured m = measure("live");
+        ratioRow(QStringLiteral("another program adds 1,000 pictures to the folder shown, until "
+                                "listed (`followTimer_Timeout`)"),
+                 m, QStringLiteral("program"), QStringLiteral("baseline"),
+                 QStringLiteral("the same folder scan"), 1.5, QStringLiteral("—"));
     }
     if (wanted("filter")) {
         const Measured m = measure("filter");

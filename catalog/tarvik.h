@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class ComboBox;
 class DriveList;
 class FileList;
@@ -183,7 +185,9 @@ private:
     void File1_ListedChanged(const ListedChange &change);
     // Places renames the program made into the list; afterwards the location box's text is empty
     // and the extension box shows the last listed file's, as when the lists are built afresh.
-    void takeRenames(const QList<SavedRename> &renames, bool back = false);
+    // `before` is the watcher's mark of the folder before the renames.
+    void takeRenames(const QList<SavedRename> &renames, const std::optional<qint64> &before,
+                     bool back = false);
 
     // The live list (tarvik_live.cpp): the watcher's notices of the folder shown, gathered into
     // one reading of the folder.
@@ -207,7 +211,8 @@ private:
     void stepThroughSaves(bool back);
     // Takes the renames of an undo or redo into the list and selects `name`, which loads its
     // record.
-    void showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name);
+    void showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name,
+                         const std::optional<qint64> &before);
     // The title tells `note` until the user acts or a few seconds have passed.
     void showTitleNote(const QString &note);
     void restoreTitle();
@@ -237,6 +242,9 @@ private:
     // most a while after the first notice.
     QTimer *m_followTimer = nullptr;
     QElapsedTimer m_firstNotice;
+    // The watcher's mark of the folder when the list last showed all of it: a notice that finds
+    // it unchanged (the program's own renames, taken already) reads nothing.
+    std::optional<qint64> m_folderShown;
     // The picture whose record is on show when another program took it away; a save of the
     // record then says what became of it.
     QString m_goneOnShow;

@@ -9,6 +9,7 @@
 #include "combobox.h"
 #include "filelist.h"
 #include "fileservice.h"
+#include "folderwatcher.h"
 #include "gardeningplan.h"
 #include "messagereporter.h"
 #include "questioner.h"
@@ -106,6 +107,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setAutoClose(false);
     progress.setAutoReset(false);
 
+    const std::optional<qint64> before = m_host.watcher.mark();
     QList<SavedRename> done;
     QList<std::pair<QString, QString>> failed;
     qsizetype tried = 0;
@@ -125,7 +127,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setValue(int(count));
     m_history.recordStep(folder, done);
 
-    takeRenames(done);
+    takeRenames(done, before);
     if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty())
         File1->setListIndex(row);
 

@@ -5,6 +5,7 @@
 
 #include "combobox.h"
 #include "filelist.h"
+#include "folderwatcher.h"
 #include "savehistory.h"
 
 #include <QLineEdit>
@@ -59,7 +60,8 @@ void tarvik::File1_ListedChanged(const ListedChange &change)
     }
 }
 
-void tarvik::takeRenames(const QList<SavedRename> &renames, bool back)
+void tarvik::takeRenames(const QList<SavedRename> &renames, const std::optional<qint64> &before,
+                         bool back)
 {
     QList<std::pair<QString, QString>> made;
     made.reserve(renames.size());
@@ -70,6 +72,10 @@ void tarvik::takeRenames(const QList<SavedRename> &renames, bool back)
             made.append({rename.before, rename.after});
     }
     File1->takeRenames(made);
+    // Where the list showed the whole folder before, it does after: the watcher's notice of these
+    // renames then reads nothing.
+    if (before && before == m_folderShown)
+        m_folderShown = m_host.watcher.mark();
     piclocation->clearEditText();
     if (!File1->AllNames().isEmpty())
         filetype->setText(m_known.values().lastExtension);

@@ -38,6 +38,8 @@ void tarvik::watchListedFolder()
 {
     m_followTimer->stop();
     m_host.watcher.watch(File1->Path());
+    // Not known to be shown whole: the first notice reads the folder.
+    m_folderShown.reset();
 }
 
 void tarvik::folderWatcher_Changed()
@@ -50,12 +52,19 @@ void tarvik::folderWatcher_Changed()
 
 void tarvik::followTimer_Timeout()
 {
+    // Taken before the folder is read, so that a change made while it is read brings a notice
+    // that reads it again. A folder whose time is the one the list shows changed only by the
+    // program's own renames, taken already.
+    const std::optional<qint64> before = m_host.watcher.mark();
+    if (before && before == m_folderShown)
+        return;
     const int selected = File1->ListIndex();
     const QString onShow = selected >= 0 ? File1->List(selected) : QString();
     // A folder that cannot be read just now is read at the next notice; nothing the user did
     // failed.
     if (!File1->followFolder())
         return;
+    m_folderShown = before;
     // The picture on show went: its record stays, and a save of it says what became of it.
     if (!onShow.isEmpty() && File1->ListIndex() < 0) {
         const qsizetype at = File1->placeOf(onShow);

@@ -8,6 +8,7 @@
 #include "datepicker.h"
 #include "filelist.h"
 #include "fileservice.h"
+#include "folderwatcher.h"
 #include "messagereporter.h"
 #include "nativename.h"
 #include "picturerecord.h"
@@ -62,6 +63,7 @@ void tarvik::update_Click()
         !m_host.questioner.confirm(CatalogMessages::saveDropsText(listed, dropped, composed),
                                    CatalogMessages::saveAnyway(), CatalogMessages::keepTheName()))
         return;
+    const std::optional<qint64> before = m_host.watcher.mark();
     if (*current != composed) {
         if (const Status renamed = m_host.files.rename(folder, *current, composed); !renamed) {
             m_host.reporter.report(renamed.error());
@@ -78,7 +80,7 @@ void tarvik::update_Click()
     filename->setText(QString());
 
     // The list takes the rename; the folder is not read again.
-    takeRenames({{folder, listed, composed}});
+    takeRenames({{folder, listed, composed}}, before);
     if (position < 0)
         return;
 

@@ -125,6 +125,8 @@ private:
     void placeChange(SortedNames next, ListedChange change);
     // Shows the change in the entries shown, row by row.
     void showChange(const ListedChange &change);
+    // Removes the entry shown at `row`; the selection goes with it.
+    void removeShownRow(int row);
     // Shows the listed names afresh, keeping the selection and the entry at the top of the view.
     void showKeepingView();
     // Puts the renames taken since the last scan into it.

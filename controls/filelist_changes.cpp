@@ -231,7 +231,7 @@ void FileList::showChange(const ListedChange &change)
     }
     if (!m_rowFilter) {
         for (auto at = change.removed.crbegin(); at != change.removed.crend(); ++at)
-            m_model->removeName(int(*at));
+            removeShownRow(int(*at));
         for (qsizetype i = 0; i < change.inserted.size(); ++i)
             m_model->insertName(int(change.inserted.at(i)), change.came.at(i));
         m_model->adopt(m_listed->names);
@@ -239,12 +239,21 @@ void FileList::showChange(const ListedChange &change)
     }
     for (const QString &name : change.gone) {
         if (const int row = rowOf(name); row >= 0)
-            m_model->removeName(row);
+            removeShownRow(row);
     }
     for (qsizetype i = 0; i < change.inserted.size(); ++i) {
         if (m_rowTest(change.inserted.at(i)))
             m_model->insertName(shownPlaceOf(change.came.at(i)), change.came.at(i));
     }
+}
+
+void FileList::removeShownRow(int row)
+{
+    // The view would make the next entry current, and so selected, without a Click: the fields
+    // would still show the record of the entry that went. Nothing is selected instead.
+    if (currentIndex().row() == row)
+        selectionModel()->clear();
+    m_model->removeName(row);
 }
 
 void FileList::showKeepingView()

@@ -13,8 +13,10 @@ public:
 
     void watch(const QString &folder) override;
     void setChanged(std::function<void()> changed) override;
+    std::optional<qint64> mark() const override;
 
 private:
     QFileSystemWatcher m_watcher;
     std::function<void()> m_changed;
+    QString m_folder;
 };
