@@ -236,6 +236,8 @@ private:
     // The filter of the filter box, and the listed records decoded for it.
     PictureFilter m_filter;
     PictureIndex m_index;
+    // Whether the index was built from the names listed before the change being taken.
+    bool m_indexFollows = false;
     // The known locations and subjects, counted.
     KnownValueCounts m_known;
     // The notices of the folder watcher, gathered: the reading waits for a short calm, and at

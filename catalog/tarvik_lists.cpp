@@ -41,8 +41,7 @@ void tarvik::RefreshLists()
 void tarvik::File1_ListedChanged(const ListedChange &change)
 {
     const QStringList &names = File1->AllNames();
-    if (m_index.isBuiltFrom(change.before) &&
-        change.removed.size() + change.inserted.size() <= mostIndexChanges)
+    if (m_indexFollows && change.removed.size() + change.inserted.size() <= mostIndexChanges)
         m_index.follow(names, change.removed, change.inserted);
 
     const QList<KnownValueCounts::Edit> edits =

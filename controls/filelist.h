@@ -9,10 +9,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class FileService;
 class FileListModel;
 class NameOrder;
+struct NameKey;
 struct ListingFilter;
 struct SortedNames;
 
@@ -20,8 +23,7 @@ struct SortedNames;
 // left and those that came, each once.
 struct ListedChange
 {
-    // The names listed before, and the positions there (ascending) of the names that left.
-    QStringList before;
+    // The positions (ascending) in the names listed before of the names that left.
     QList<qsizetype> removed;
     QStringList gone;
     // The positions (ascending) in the names listed after of the names that came.
@@ -99,8 +101,11 @@ public:
 Q_SIGNALS:
     // An entry was selected, by the mouse, the keyboard or setListIndex.
     void Click();
+    // The listed names are about to change by takeRenames or followFolder: AllNames() is still
+    // the list before.
+    void listedAboutToChange();
     // The listed names changed by takeRenames or followFolder, raised before the entries shown
-    // change: AllNames() is the new list.
+    // change where a filter shows some: AllNames() is the new list.
     void listedChanged(const ListedChange &change);
 
 protected:
@@ -123,6 +128,10 @@ private:
     void showFiltered();
     // Lists `next`, which differs from the names listed by `change`.
     void placeChange(SortedNames next, ListedChange change);
+    // Removes the names at the positions of `gone` (ascending) and places those of `came` (in
+    // order, with their keys), row by row.
+    void placeInPlace(const std::vector<std::pair<qsizetype, QString>> &gone,
+                      std::vector<std::pair<QString, NameKey>> came);
     // Shows the change in the entries shown, row by row.
     void showChange(const ListedChange &change);
     // Removes the entry shown at `row`; the selection goes with it.

@@ -39,7 +39,6 @@ qsizetype lowerBound(const NameOrder &order, const QStringList &names,
 ListedChange difference(const NameOrder &order, const SortedNames &before, const SortedNames &after)
 {
     ListedChange change;
-    change.before = before.names;
     qsizetype i = 0;
     qsizetype j = 0;
     const auto leaves = [&] {
@@ -133,24 +132,32 @@ void FileList::takeRenames(const QList<std::pair<QString, QString>> &renames)
     }
 
     const NameMatcher matcher(m_pattern);
-    ListedChange change;
-    change.before = m_listed->names;
-    SortedNames next = std::move(*m_listed);
-    *m_listed = {};
+    const SortedNames &listed = *m_listed;
     std::vector<std::pair<qsizetype, QString>> gone;
     std::vector<std::pair<QString, NameKey>> came;
     for (const QString &name : std::as_const(touched)) {
         const int gain = gained.value(name);
         if (gain < 0) {
             const qsizetype at =
-                lowerBound(*m_order, next.names, next.keys, name, m_order->key(name));
-            if (at < next.names.size() && next.names.at(at) == name)
+                lowerBound(*m_order, listed.names, listed.keys, name, m_order->key(name));
+            if (at < listed.names.size() && listed.names.at(at) == name)
                 gone.emplace_back(at, name);
         } else if (gain > 0 && matcher.matches(name) && (m_showsHidden || !IsHiddenName(name))) {
             came.emplace_back(name, m_order->key(name));
         }
     }
     std::sort(gone.begin(), gone.end());
+    std::sort(came.begin(), came.end(), [this](const auto &a, const auto &b) {
+        return m_order->less(a.first, a.second, b.first, b.second);
+    });
+    if (qsizetype(gone.size() + came.size()) <= mostRowChanges) {
+        placeInPlace(gone, std::move(came));
+        return;
+    }
+
+    // Many renames: the list is merged anew.
+    ListedChange change;
+    SortedNames next = listed;
     for (auto at = gone.crbegin(); at != gone.crend(); ++at) {
         next.names.removeAt(at->first);
         next.keys.erase(next.keys.begin() + at->first);
@@ -159,9 +166,6 @@ void FileList::takeRenames(const QList<std::pair<QString, QString>> &renames)
         change.removed.append(at);
         change.gone.append(name);
     }
-    std::sort(came.begin(), came.end(), [this](const auto &a, const auto &b) {
-        return m_order->less(a.first, a.second, b.first, b.second);
-    });
     for (auto &[name, key] : came) {
         const qsizetype at = lowerBound(*m_order, next.names, next.keys, name, key);
         if (at < next.names.size() && next.names.at(at) == name)
@@ -192,6 +196,16 @@ Status FileList::followFolder()
     SortedNames next =
         rescan.listed ? std::move(*rescan.listed) : ListMatching(*m_order, m_scanned, filter());
     ListedChange change = difference(*m_order, *m_listed, next);
+    if (change.removed.size() + change.inserted.size() <= mostRowChanges) {
+        std::vector<std::pair<qsizetype, QString>> gone;
+        for (qsizetype i = 0; i < change.removed.size(); ++i)
+            gone.emplace_back(change.removed.at(i), change.gone.at(i));
+        std::vector<std::pair<QString, NameKey>> came;
+        for (qsizetype i = 0; i < change.inserted.size(); ++i)
+            came.emplace_back(change.came.at(i), next.keys[size_t(change.inserted.at(i))]);
+        placeInPlace(gone, std::move(came));
+        return {};
+    }
     placeChange(std::move(next), std::move(change));
     return {};
 }
@@ -208,17 +222,58 @@ void FileList::putRenamesIntoScan()
     m_renamedSinceScan.clear();
 }
 
+void FileList::placeInPlace(const std::vector<std::pair<qsizetype, QString>> &gone,
+                            std::vector<std::pair<QString, NameKey>> came)
+{
+    if (gone.empty() && came.empty())
+        return;
+    Q_EMIT listedAboutToChange();
+    // Where the rows shown are the listed names, the model's names are edited row by row and the
+    // list shares them again afterwards: no copy of the whole list is made.
+    const bool whole = !m_rowFilter;
+    QStringList &names = m_listed->names;
+    std::vector<NameKey> &keys = m_listed->keys;
+    if (whole)
+        names = QStringList();
+    const auto edited = [&]() -> const QStringList & { return whole ? m_model->names() : names; };
+    ListedChange change;
+    for (auto at = gone.crbegin(); at != gone.crend(); ++at) {
+        if (whole)
+            removeShownRow(int(at->first));
+        else
+            names.removeAt(at->first);
+        keys.erase(keys.begin() + at->first);
+    }
+    for (const auto &[at, name] : gone) {
+        change.removed.append(at);
+        change.gone.append(name);
+    }
+    for (auto &[name, key] : came) {
+        const qsizetype at = lowerBound(*m_order, edited(), keys, name, key);
+        if (at < edited().size() && edited().at(at) == name)
+            continue;
+        if (whole)
+            m_model->insertName(int(at), name);
+        else
+            names.insert(at, name);
+        keys.insert(keys.begin() + at, std::move(key));
+        change.inserted.append(at);
+        change.came.append(name);
+    }
+    if (whole)
+        names = m_model->names();
+    Q_EMIT listedChanged(change);
+    if (!whole)
+        showChange(change);
+}
+
 void FileList::placeChange(SortedNames next, ListedChange change)
 {
-    *m_listed = std::move(next);
-    if (change.removed.isEmpty() && change.inserted.isEmpty()) {
-        if (!m_rowFilter)
-            m_model->adopt(m_listed->names);
+    if (change.removed.isEmpty() && change.inserted.isEmpty())
         return;
-    }
+    Q_EMIT listedAboutToChange();
+    *m_listed = std::move(next);
     Q_EMIT listedChanged(change);
-    // The names listed before are no longer needed: the rows shown are changed in place.
-    change.before = {};
     showChange(change);
 }
 
