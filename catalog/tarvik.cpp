@@ -196,8 +196,7 @@ void tarvik::wireEvents()
     // earliest the box holds, which is no change of date.
     connect(File1, &FileList::Click, dtpick, &DatePicker::showDate);
     connect(File1, &FileList::Click, this, &tarvik::File1_Click);
-    connect(File1, &FileList::listedAboutToChange, this,
-            [this] { m_indexFollows = m_index.isBuiltFrom(File1->AllNames()); });
+    connect(File1, &FileList::listedAboutToChange, this, &tarvik::File1_ListedAboutToChange);
     connect(File1, &FileList::listedChanged, this, &tarvik::File1_ListedChanged);
 
     connect(addcommand, &QPushButton::clicked, this, &tarvik::addcommand_Click);

@@ -182,7 +182,10 @@ private:
     void RefreshLists();
     // Keeps the known lists and the filter's records up to date with a change of the listed
     // names, placed into the list without listing it afresh.
+    void File1_ListedAboutToChange();
     void File1_ListedChanged(const ListedChange &change);
+    // The extension box shows the last listed file's extension, as the known lists leave it.
+    void showLastExtension();
     // Places renames the program made into the list; afterwards the location box's text is empty
     // and the extension box shows the last listed file's, as when the lists are built afresh.
     // `before` is the watcher's mark of the folder before the renames.
@@ -240,6 +243,7 @@ private:
     bool m_indexFollows = false;
     // The known locations and subjects, counted.
     KnownValueCounts m_known;
+    bool m_knownCounted = false;
     // The notices of the folder watcher, gathered: the reading waits for a short calm, and at
     // most a while after the first notice.
     QTimer *m_followTimer = nullptr;

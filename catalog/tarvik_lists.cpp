@@ -6,6 +6,8 @@
 #include "combobox.h"
 #include "filelist.h"
 #include "folderwatcher.h"
+#include "knownvalues.h"
+#include "picturerecord.h"
 #include "savehistory.h"
 
 #include <QLineEdit>
@@ -25,17 +27,27 @@ void tarvik::RefreshLists()
     piclocation->clearListAndText();
     m_goneOnShow.clear();
 
-    // Every listed name, also those a filter hides.
+    // Every listed name, also those a filter hides. The values are counted only when the list
+    // first changes, so that opening a folder costs no more than collecting them.
     const QStringList &names = File1->AllNames();
-    m_known.build(names, m_separator);
+    m_knownCounted = false;
     if (names.isEmpty())
         return;
-    const KnownValues &known = m_known.values();
+    const KnownValues known = CollectKnownValues(names, m_separator);
 
     // The extension box is left showing the last listed file's extension.
     filetype->setText(known.lastExtension);
     piclocation->append(known.locations);
     sublist->addItems(known.subjects);
+}
+
+void tarvik::File1_ListedAboutToChange()
+{
+    m_indexFollows = m_index.isBuiltFrom(File1->AllNames());
+    if (!m_knownCounted) {
+        m_known.build(File1->AllNames(), m_separator);
+        m_knownCounted = true;
+    }
 }
 
 void tarvik::File1_ListedChanged(const ListedChange &change)
@@ -76,6 +88,12 @@ void tarvik::takeRenames(const QList<SavedRename> &renames, const std::optional<
     if (before && before == m_folderShown)
         m_folderShown = m_host.watcher.mark();
     piclocation->clearEditText();
-    if (!File1->AllNames().isEmpty())
-        filetype->setText(m_known.values().lastExtension);
+    showLastExtension();
+}
+
+void tarvik::showLastExtension()
+{
+    const QStringList &names = File1->AllNames();
+    if (!names.isEmpty())
+        filetype->setText(names.constLast().sliced(ExtensionStart(names.constLast())));
 }

@@ -74,7 +74,6 @@ void tarvik::followTimer_Timeout()
     }
     // With no record on show, the extension box shows the last listed file's extension, as when
     // the folder is listed afresh.
-    if (File1->ListIndex() < 0 && !m_recordComplete && m_goneOnShow.isEmpty() &&
-        !File1->AllNames().isEmpty())
-        filetype->setText(m_known.values().lastExtension);
+    if (File1->ListIndex() < 0 && !m_recordComplete && m_goneOnShow.isEmpty())
+        showLastExtension();
 }
