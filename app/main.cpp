@@ -9,6 +9,7 @@
 #include "platformsysteminformation.h"
 #include "programarguments.h"
 #include "qtfileservice.h"
+#include "qtfolderwatcher.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
@@ -101,8 +102,10 @@ int main(int argc, char *argv[])
     PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
     MessageBoxQuestioner questioner;
+    QtFolderWatcher watcher;
 
-    tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner});
+    tarvik window(
+        {files, pictures, settings, reporter, systemInformation, launcher, questioner, watcher});
     reporter.setParent(&window);
     questioner.setParent(&window);
     window.show();

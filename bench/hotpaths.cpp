@@ -12,6 +12,7 @@
 #include "messagereporter.h"
 #include "platformsysteminformation.h"
 #include "qtfileservice.h"
+#include "qtfolderwatcher.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -73,10 +75,12 @@ struct ProgramHost
     PlatformSystemInformation systemInformation;
     QtProgramLauncher launcher;
     KeepingQuestioner questioner;
+    QtFolderWatcher watcher;
 
     CatalogHost host()
     {
-        return {files, pictures, settings, reporter, systemInformation, launcher, questioner};
+        return {files,    pictures,   settings, reporter, systemInformation,
+                launcher, questioner, watcher};
     }
 };
 
@@ -123,6 +127,36 @@ void settle(QWidget &window)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// Runs the events until `done` holds, or 10 s have passed; gives the milliseconds spent running
+// them, without the time the program waited for more.
+template<typename Done> double busyUntil(QWidget &window, Done done)
+{
+    Q_UNUSED(window);
+    const QDeadlineTimer deadline(10000);
+    double busy = 0;
+    while (!deadline.hasExpired()) {
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        busy += milliseconds(timer);
+        if (done())
+            break;
+        QThread::msleep(1);
+    }
+    return busy;
+}
+
+// Runs the events until the folder watcher's notices have been handled: a while for them to
+// come, then until the window no longer waits for a calm.
+void waitForCalm(QWidget &window)
+{
+    const auto *follow = window.findChild<QTimer *>(QStringLiteral("followTimer"));
+    QElapsedTimer since;
+    since.start();
+    busyUntil(window, [&] { return since.elapsed() > 100 && follow && !follow->isActive(); });
 }
 
 QString settingsFolderFor(const BenchData &data, const char *name)
@@ -323,6 +357,9 @@ int RunSave(const BenchData &data, int runs)
         if (run > 0)
             sample("program", ms);
 
+        // The watcher's notice of the save reads nothing: it finds the folder as the list shows it.
+        waitForCalm(window);
+
         if (QFile::exists(QDir(data.catalogFolder).filePath(before)))
             good = fail(QStringLiteral("\"%1\" was not renamed").arg(before));
         if (window.File1->ListIndex() != position + 1)
@@ -332,6 +369,58 @@ int RunSave(const BenchData &data, int runs)
     }
     value("resident_mb", megabytes(ProcStats::resident()));
     value("peak_mb", megabytes(ProcStats::peakResident()));
+    good =
+        checkLists(window, ScanFolderPlain(local(data.catalogFolder))) && checkQuiet(host) && good;
+    return good ? 0 : 1;
+}
+
+int RunLive(const BenchData &data, int runs)
+{
+    bool good = true;
+    OpenedProgram program(settingsFolderFor(data, "live"), data.catalogFolder);
+    const ProgramHost &host = program.host;
+    tarvik &window = *program.window;
+    // The user is at work in the middle of the folder; the import must leave that as it is.
+    window.File1->setListIndex(window.File1->ListCount() / 2);
+    settle(window);
+    waitForCalm(window);
+    const int listed = window.File1->ListCount();
+    constexpr int imported = 1000;
+    int updates = 0;
+    QObject::connect(window.File1->model(), &QAbstractItemModel::modelReset,
+                     [&updates] { ++updates; });
+    const QDir folder(data.catalogFolder);
+    const auto importedName = [](int i) {
+        return QStringLiteral("DSC_%1;2024-6-%2;Harbour;imported;boats.jpg")
+            .arg(i, 5, 10, QLatin1Char('0'))
+            .arg(1 + i % 28);
+    };
+    for (int run = 0; run <= runs; ++run) {
+        timedScan(data, run > 0);
+        const QString selected = window.File1->List(window.File1->ListIndex());
+        updates = 0;
+        // A camera import, as another program writes it: one file after another.
+        for (int i = 0; i < imported; ++i) {
+            QFile file(folder.filePath(importedName(i)));
+            if (!file.open(QIODevice::WriteOnly) || file.write("not a picture") < 0)
+                good = fail(QStringLiteral("cannot write ") + file.fileName());
+        }
+        const double ms =
+            busyUntil(window, [&] { return window.File1->ListCount() == listed + imported; });
+        if (run > 0)
+            sample("program", ms);
+        if (window.File1->ListCount() != listed + imported)
+            good =
+                fail(QStringLiteral("%1 listed after the import").arg(window.File1->ListCount()));
+        if (updates != 1)
+            good = fail(QStringLiteral("the list was shown afresh %1 times").arg(updates));
+        if (window.File1->List(window.File1->ListIndex()) != selected)
+            good = fail(QStringLiteral("the selection moved"));
+
+        for (int i = 0; i < imported; ++i)
+            QFile::remove(folder.filePath(importedName(i)));
+        busyUntil(window, [&] { return window.File1->ListCount() == listed; });
+    }
     good =
         checkLists(window, ScanFolderPlain(local(data.catalogFolder))) && checkQuiet(host) && good;
     return good ? 0 : 1;

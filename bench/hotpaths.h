@@ -23,6 +23,12 @@ int RunOpen(const BenchData &data, int runs);
 // Saving the selected record in the catalogue folder and moving on: update_Click.
 int RunSave(const BenchData &data, int runs);
 
+// Another program adding 1,000 pictures to the catalogue folder while the window shows it, until
+// the list shows them: the time the program spends handling the folder's notices and placing the
+// new names (series "program"), the calm it waits for left out; "updates" counts how often the
+// list was shown afresh, which must be once per import.
+int RunLive(const BenchData &data, int runs);
+
 // Filtering the catalogue folder by its most common subject: the filter box's text set, the list
 // shown. Run 0 decodes the records and gives "first_ms"; runs 1 to `runs` are the samples.
 int RunFilter(const BenchData &data, int runs);

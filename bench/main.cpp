@@ -141,6 +141,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunSave(data, options.runs);
     if (options.child == u"filter")
         return RunFilter(data, options.runs);
+    if (options.child == u"live")
+        return RunLive(data, options.runs);
     if (options.child == u"jpeg24")
         return RunSelect(data, data.jpeg24, SelectBaseline::JpegEighth, false, options.runs);
     if (options.child == u"portrait")
@@ -222,8 +224,8 @@ int main(int argc, char **argv)
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s [--runs N] [--pictures N] [--data FOLDER] [--only CASE,...]\n"
-                     "cases: open save filter jpeg24 portrait jpeg100 walk progressive tiff "
-                     "tifflzw tifflzw100 tiffpaged startup export\n",
+                     "cases: open save live filter jpeg24 portrait jpeg100 walk progressive "
+                     "tiff tifflzw tifflzw100 tiffpaged startup export\n",
                      argv[0]);
         return 2;
     }
@@ -323,8 +325,15 @@ int main(int argc, char **argv)
         const Measured m = measure("save");
         ratioRow(QStringLiteral("save a record and move on (`update_Click`)"), m,
                  QStringLiteral("program"), QStringLiteral("baseline"),
-                 QStringLiteral("the same folder scan"), 3,
+                 QStringLiteral("the same folder scan"), 0.1,
                  QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
+    }
+    if (wanted("live")) {
+        const Measured m = measure("live");
+        ratioRow(QStringLiteral("another program adds 1,000 pictures to the folder shown, until "
+                                "listed (`followTimer_Timeout`)"),
+                 m, QStringLiteral("program"), QStringLiteral("baseline"),
+                 QStringLiteral("the same folder scan"), 1.5, QStringLiteral("—"));
     }
     if (wanted("filter")) {
         const Measured m = measure("filter");

@@ -1,6 +1,7 @@
 #pragma once
 
 class FileService;
+class FolderWatcher;
 class MessageReporter;
 class PictureLoader;
 class ProgramLauncher;
@@ -21,4 +22,6 @@ struct CatalogHost
     ProgramLauncher &launcher;
     // Asks before a save that would drop text the record's fields cannot show.
     Questioner &questioner;
+    // Tells when the files of the folder shown change, so that the list follows.
+    FolderWatcher &watcher;
 };

@@ -6,6 +6,7 @@
 #include "drivelist.h"
 #include "filelist.h"
 #include "folderlist.h"
+#include "folderwatcher.h"
 #include "form2.h"
 #include "frmabout.h"
 #include "imagebox.h"
@@ -88,11 +89,14 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     applyTabOrder();
     describeControls();
     createFinding();
+    wireLiveList();
     Form_Load();
 }
 
 tarvik::~tarvik()
 {
+    m_host.watcher.setChanged({});
+    m_host.watcher.watch(QString());
     delete m_form2;
     delete m_about;
 }
@@ -194,6 +198,8 @@ void tarvik::wireEvents()
     // earliest the box holds, which is no change of date.
     connect(File1, &FileList::Click, dtpick, &DatePicker::showDate);
     connect(File1, &FileList::Click, this, &tarvik::File1_Click);
+    connect(File1, &FileList::listedAboutToChange, this, &tarvik::File1_ListedAboutToChange);
+    connect(File1, &FileList::listedChanged, this, &tarvik::File1_ListedChanged);
 
     connect(addcommand, &QPushButton::clicked, this, &tarvik::addcommand_Click);
     connect(removecommand, &QPushButton::clicked, this, &tarvik::removecommand_Click);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "cataloghost.h"
+#include "knownvaluecounts.h"
 #include "picture.h"
 #include "pictureindex.h"
 #include "savehistory.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class ComboBox;
 class DriveList;
@@ -30,6 +34,8 @@ class QPushButton;
 class QTimer;
 class ThumbnailDecoder;
 struct GardenChange;
+struct ListedChange;
+struct SavedRename;
 
 // The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
 // decoded from its file name.
@@ -119,6 +125,11 @@ public:
     // Saving (tarvik_saving.cpp).
     void update_Click();
 
+    // The live list (tarvik_live.cpp): a notice of the watcher starts the wait for a calm, at
+    // whose end the folder is read again and its changes placed into the list.
+    void folderWatcher_Changed();
+    void followTimer_Timeout();
+
     // Undoing and redoing saves in the folder shown (tarvik_undo.cpp): Ctrl+Z, and Ctrl+Shift+Z
     // or Ctrl+Y.
     void undoSave_Triggered();
@@ -175,6 +186,22 @@ private:
 
     // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
     void RefreshLists();
+    // Keeps the known lists and the filter's records up to date with a change of the listed
+    // names, placed into the list without listing it afresh.
+    void File1_ListedAboutToChange();
+    void File1_ListedChanged(const ListedChange &change);
+    // The extension box shows the last listed file's extension, as the known lists leave it.
+    void showLastExtension();
+    // Places renames the program made into the list; afterwards the location box's text is empty
+    // and the extension box shows the last listed file's, as when the lists are built afresh.
+    // `before` is the watcher's mark of the folder before the renames.
+    void takeRenames(const QList<SavedRename> &renames, const std::optional<qint64> &before,
+                     bool back = false);
+
+    // The live list (tarvik_live.cpp): the watcher's notices of the folder shown, gathered into
+    // one reading of the folder.
+    void wireLiveList();
+    void watchListedFolder();
     // Hides the folder and drive lists, which open and close together (tarvik_folders.cpp).
     void closeBrowseLists();
 
@@ -191,8 +218,10 @@ private:
     void wireUndo();
     // Undoes (`back`) or redoes a save in the folder shown.
     void stepThroughSaves(bool back);
-    // Reads the list again and selects `name`, which loads its record.
-    void showRenamedFile(const QString &name);
+    // Takes the renames of an undo or redo into the list and selects `name`, which loads its
+    // record.
+    void showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name,
+                         const std::optional<qint64> &before);
     // The title tells `note` until the user acts or a few seconds have passed.
     void showTitleNote(const QString &note);
     void restoreTitle();
@@ -220,4 +249,19 @@ private:
     // The filter of the filter box, and the listed records decoded for it.
     PictureFilter m_filter;
     PictureIndex m_index;
+    // Whether the index was built from the names listed before the change being taken.
+    bool m_indexFollows = false;
+    // The known locations and subjects, counted.
+    KnownValueCounts m_known;
+    bool m_knownCounted = false;
+    // The notices of the folder watcher, gathered: the reading waits for a short calm, and at
+    // most a while after the first notice.
+    QTimer *m_followTimer = nullptr;
+    QElapsedTimer m_firstNotice;
+    // The watcher's mark of the folder when the list last showed all of it: a notice that finds
+    // it unchanged (the program's own renames, taken already) reads nothing.
+    std::optional<qint64> m_folderShown;
+    // The picture whose record is on show when another program took it away; a save of the
+    // record then says what became of it.
+    QString m_goneOnShow;
 };

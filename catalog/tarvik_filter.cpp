@@ -72,8 +72,11 @@ void tarvik::createFinding()
 
     connect(filterbox, &QLineEdit::textChanged, this, &tarvik::filterbox_Change);
     connect(findPictures, &QAction::triggered, this, &tarvik::findPictures_Triggered);
-    // Every new listing (a save, an undo, another folder) is counted again.
+    // Every new listing (another folder, a change of the folder shown) is counted again, and so
+    // is every entry that came or went.
     connect(File1->model(), &QAbstractItemModel::modelReset, this, &tarvik::showFilterCount);
+    connect(File1->model(), &QAbstractItemModel::rowsInserted, this, &tarvik::showFilterCount);
+    connect(File1->model(), &QAbstractItemModel::rowsRemoved, this, &tarvik::showFilterCount);
 
     sublist->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sublist, &QWidget::customContextMenuRequested, this, &tarvik::sublist_ContextMenu);
@@ -118,11 +121,18 @@ void tarvik::applyFilter()
     if (m_filter.isEmpty()) {
         File1->setRowFilter({});
     } else {
-        File1->setRowFilter([this](const QStringList &names) {
-            if (!m_index.isBuiltFrom(names))
-                m_index.build(names, m_separator);
-            return m_index.matching(m_filter);
-        });
+        File1->setRowFilter(
+            [this](const QStringList &names) {
+                if (!m_index.isBuiltFrom(names))
+                    m_index.build(names, m_separator);
+                return m_index.matching(m_filter);
+            },
+            [this](qsizetype position) {
+                const QStringList &names = File1->AllNames();
+                if (!m_index.isBuiltFrom(names))
+                    m_index.build(names, m_separator);
+                return m_index.matches(position, m_filter);
+            });
     }
     showFilterCount();
 }

@@ -9,6 +9,7 @@
 #include "combobox.h"
 #include "filelist.h"
 #include "fileservice.h"
+#include "folderwatcher.h"
 #include "gardeningplan.h"
 #include "messagereporter.h"
 #include "questioner.h"
@@ -106,6 +107,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setAutoClose(false);
     progress.setAutoReset(false);
 
+    const std::optional<qint64> before = m_host.watcher.mark();
     QList<SavedRename> done;
     QList<std::pair<QString, QString>> failed;
     qsizetype tried = 0;
@@ -125,10 +127,8 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setValue(int(count));
     m_history.recordStep(folder, done);
 
-    if (const Status reread = File1->Refresh(); !reread)
-        m_host.reporter.report(reread.error());
-    RefreshLists();
-    if (const int row = int(File1->Names().indexOf(reselect)); row >= 0 && !selected.isEmpty())
+    takeRenames(done, before);
+    if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty())
         File1->setListIndex(row);
 
     if (failed.isEmpty() && tried == count && plan.leftAlone.isEmpty())

@@ -8,10 +8,12 @@
 #include "datepicker.h"
 #include "filelist.h"
 #include "fileservice.h"
+#include "folderwatcher.h"
 #include "messagereporter.h"
 #include "nativename.h"
 #include "picturerecord.h"
 #include "questioner.h"
+#include "savehistory.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,9 +23,11 @@
 void tarvik::update_Click()
 {
     const int position = File1->ListIndex();
-    if (position < 0 || !m_changed)
+    if (!m_changed || (position < 0 && m_goneOnShow.isEmpty()))
         return;
-    const QString listed = File1->List(position);
+    // The record on show may be of a picture another program took away since: the save then says
+    // what became of it.
+    const QString listed = position >= 0 ? File1->List(position) : m_goneOnShow;
     if (HoldsStrayBytes(listed)) {
         m_host.reporter.report(CatalogMessages::notSavedStrayBytes(ReadableName(listed)));
         return;
@@ -59,6 +63,7 @@ void tarvik::update_Click()
         !m_host.questioner.confirm(CatalogMessages::saveDropsText(listed, dropped, composed),
                                    CatalogMessages::saveAnyway(), CatalogMessages::keepTheName()))
         return;
+    const std::optional<qint64> before = m_host.watcher.mark();
     if (*current != composed) {
         if (const Status renamed = m_host.files.rename(folder, *current, composed); !renamed) {
             m_host.reporter.report(renamed.error());
@@ -74,14 +79,13 @@ void tarvik::update_Click()
     m_changed = false;
     filename->setText(QString());
 
-    if (const Status reread = File1->Refresh(); !reread) {
-        m_host.reporter.report(reread.error());
+    // The list takes the rename; the folder is not read again.
+    takeRenames({{folder, listed, composed}}, before);
+    if (position < 0)
         return;
-    }
-    RefreshLists();
 
     // A picture that a filter no longer shows has left the list: the next one took its place.
-    const int next = File1->Names().contains(composed) ? position + 1 : position;
+    const int next = File1->rowOf(composed) >= 0 ? position + 1 : position;
     if (File1->ListCount() > next)
         File1->setListIndex(next);
     else if (File1->ListCount() > 0)

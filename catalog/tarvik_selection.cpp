@@ -27,6 +27,7 @@ void tarvik::File1_Click()
     Drive1->setVisible(false);
 
     m_recordComplete = false;
+    m_goneOnShow.clear();
     const int index = File1->ListIndex();
     if (index < 0)
         return;
@@ -102,6 +103,7 @@ void tarvik::ShowEmptyRecord()
     m_recordComplete = false;
     m_thumbnails->withdraw();
     m_zoomWhenDecoded = false;
+    m_goneOnShow.clear();
     Image1->setPicture({});
     lblsize->setText(QString());
     filename->setText(QString());

@@ -6,6 +6,7 @@
 
 #include "catalogmessages.h"
 #include "filelist.h"
+#include "folderwatcher.h"
 #include "messagereporter.h"
 #include "undokeyfilter.h"
 
@@ -64,6 +65,7 @@ void tarvik::stepThroughSaves(bool back)
         showTitleNote(back ? CatalogMessages::nothingToUndo() : CatalogMessages::nothingToRedo());
         return;
     }
+    const std::optional<qint64> before = m_host.watcher.mark();
     const Result<QList<SavedRename>> step =
         back ? m_history.undoStep(m_host.files, folder) : m_history.redoStep(m_host.files, folder);
     if (!step) {
@@ -79,18 +81,15 @@ void tarvik::stepThroughSaves(bool back)
                            : CatalogMessages::redoneMany(step->size()));
     else
         showTitleNote(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
-    showRenamedFile(name);
+    showRenamedFile(*step, back, name, before);
 }
 
-void tarvik::showRenamedFile(const QString &name)
+void tarvik::showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name,
+                             const std::optional<qint64> &before)
 {
-    if (const Status reread = File1->Refresh(); !reread) {
-        m_host.reporter.report(reread.error());
-        return;
-    }
-    RefreshLists();
+    takeRenames(renames, before, back);
     // Selecting loads the file's record.
-    File1->setListIndex(int(File1->Names().indexOf(name)));
+    File1->setListIndex(File1->rowOf(name));
 }
 
 void tarvik::showTitleNote(const QString &note)

@@ -36,14 +36,32 @@ void ComboBox::clearListAndText()
     clearEditText();
 }
 
-void ComboBox::append(const QStringList &entries)
+template<typename Edit> void ComboBox::keepingText(Edit edit)
 {
-    // Adding to an empty list would make its first entry current and so the text; keep the text.
+    // Adding to an empty list would make its first entry current and so the text, and removing
+    // the current entry would make another current; keep the text.
     const QString text = currentText();
     const int index = currentIndex();
-    addItems(entries);
-    if (index < 0 && currentIndex() >= 0) {
-        setCurrentIndex(-1);
-        setEditText(text);
+    edit();
+    if (currentIndex() != index || currentText() != text) {
+        if (index < 0)
+            setCurrentIndex(-1);
+        if (currentText() != text)
+            setEditText(text);
     }
+}
+
+void ComboBox::append(const QStringList &entries)
+{
+    keepingText([this, &entries] { addItems(entries); });
+}
+
+void ComboBox::insertEntry(int index, const QString &entry)
+{
+    keepingText([this, index, &entry] { insertItem(index, entry); });
+}
+
+void ComboBox::removeEntry(int index)
+{
+    keepingText([this, index] { removeItem(index); });
 }

@@ -28,7 +28,13 @@ public:
     void clearListAndText();
     // Appends the entries after the last one, leaving the text as it is.
     void append(const QStringList &entries);
+    // Inserts `entry` at `index`, or removes the entry at `index`, leaving the text as it is.
+    void insertEntry(int index, const QString &entry);
+    void removeEntry(int index);
 
 Q_SIGNALS:
     void Change();
+
+private:
+    template<typename Edit> void keepingText(Edit edit);
 };

@@ -2,56 +2,16 @@
 
 #include "controlmessages.h"
 #include "filelisting.h"
+#include "filelistmodel.h"
 #include "fileservice.h"
 #include "nameorder.h"
 #include "nativename.h"
 #include "pathnames.h"
 
-#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <utility>
-
-// The names of the list, one row each; the view asks only for the rows it paints.
-class FileListModel : public QAbstractListModel
-{
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    const QStringList &names() const { return m_names; }
-
-    void setNames(QStringList names)
-    {
-        beginResetModel();
-        m_names = std::move(names);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : int(m_names.size());
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_names.size())
-            return {};
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-            return ReadableName(m_names.at(index.row()));
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        if (!index.isValid())
-            return Qt::NoItemFlags;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    }
-
-private:
-    QStringList m_names;
-};
 
 namespace {
 
@@ -114,6 +74,10 @@ Status FileList::setPath(const QString &path)
     const bool sameFolder = folder == m_path;
     m_path = folder;
     QStringList scanned = std::move(names).value();
+    if (sameFolder)
+        putRenamesIntoScan();
+    else
+        m_renamedSinceScan.clear();
     if (sameFolder && m_order && m_order->isCurrent()) {
         // Only the names that came or went are placed, unless too much changed.
         Rescan rescan = MergeRescan(*m_order, m_scanned, *m_listed, std::move(scanned), filter());
@@ -152,11 +116,12 @@ const QStringList &FileList::AllNames() const
     return m_listed->names;
 }
 
-void FileList::setRowFilter(RowFilter filter)
+void FileList::setRowFilter(RowFilter filter, RowTest test)
 {
     // The selection, or the one an earlier filter hid, while nothing else was chosen since.
     const QString selected = ListIndex() >= 0 ? List(ListIndex()) : m_hiddenSelection;
     m_rowFilter = std::move(filter);
+    m_rowTest = m_rowFilter ? std::move(test) : RowTest();
     showFiltered();
     if (selected.isEmpty())
         return;

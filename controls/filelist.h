@@ -2,18 +2,34 @@
 
 #include "result.h"
 
+#include <QHash>
 #include <QListView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class FileService;
 class FileListModel;
 class NameOrder;
+struct NameKey;
 struct ListingFilter;
 struct SortedNames;
+
+// A change of the listed names that the list placed without listing them afresh: the names that
+// left and those that came, each once.
+struct ListedChange
+{
+    // The positions (ascending) in the names listed before of the names that left.
+    QList<qsizetype> removed;
+    QStringList gone;
+    // The positions (ascending) in the names listed after of the names that came.
+    QList<qsizetype> inserted;
+    QStringList came;
+};
 
 // The file list: the files of one folder that match a pattern, in the order a file manager shows
 // them. Reading the folder is one scan; the view is built for folders of 100,000 files.
@@ -48,13 +64,21 @@ public:
     // Every name that matches the pattern, in list order, whether the row filter shows it or not.
     const QStringList &AllNames() const;
 
+    // Where `name` stands in AllNames(), or would be placed there.
+    [[nodiscard]] qsizetype placeOf(const QString &name) const;
+    // The row of the entry `name` among those shown; -1 when it is not shown.
+    [[nodiscard]] int rowOf(const QString &name) const;
+
     // Gives the positions in `names` (ascending) of the entries to show. The list asks it once
     // each time its names change, so that it may keep what it worked out for the same list.
     using RowFilter = std::function<QList<qsizetype>(const QStringList &names)>;
     // Shows only the entries that `filter` keeps; an empty filter shows all. The selected entry
     // stays selected, without Click, while it is shown, and is selected again when a later filter
     // shows it before another entry is chosen or the folder is read again.
-    void setRowFilter(RowFilter filter);
+    // `test`, when given, tells for one position of AllNames() whether the filter shows it, so
+    // that a change of a few names is shown without asking the filter about every name.
+    using RowTest = std::function<bool(qsizetype position)>;
+    void setRowFilter(RowFilter filter, RowTest test = {});
     [[nodiscard]] bool isFiltered() const;
 
     // -1 when nothing is selected.
@@ -66,9 +90,23 @@ public:
     // Reads the folder again; the selection is cleared.
     Status Refresh();
 
+    // Takes renames the program made in the listed folder, in the order made: each `before`
+    // leaves the list and each `after` is placed in order. Rows are removed and inserted rather
+    // than the list shown afresh, so the selection of any other entry and the scroll stay.
+    void takeRenames(const QList<std::pair<QString, QString>> &renames);
+    // Reads the folder again and places what came and went since, as a user sees another program
+    // change it: the selection stays while its entry does, and the entries in view stay in view.
+    Status followFolder();
+
 Q_SIGNALS:
     // An entry was selected, by the mouse, the keyboard or setListIndex.
     void Click();
+    // The listed names are about to change by takeRenames or followFolder: AllNames() is still
+    // the list before.
+    void listedAboutToChange();
+    // The listed names changed by takeRenames or followFolder, raised before the entries shown
+    // change where a filter shows some: AllNames() is the new list.
+    void listedChanged(const ListedChange &change);
 
 protected:
     // A selected entry stays selected until another is chosen: Ctrl+click or Ctrl+Space never
@@ -88,6 +126,22 @@ private:
     void showListed(SortedNames listed);
     // Shows the listed names that the row filter keeps.
     void showFiltered();
+    // Lists `next`, which differs from the names listed by `change`.
+    void placeChange(SortedNames next, ListedChange change);
+    // Removes the names at the positions of `gone` (ascending) and places those of `came` (in
+    // order, with their keys), row by row.
+    void placeInPlace(const std::vector<std::pair<qsizetype, QString>> &gone,
+                      std::vector<std::pair<QString, NameKey>> came);
+    // Shows the change in the entries shown, row by row.
+    void showChange(const ListedChange &change);
+    // Removes the entry shown at `row`; the selection goes with it.
+    void removeShownRow(int row);
+    // Shows the listed names afresh, keeping the selection and the entry at the top of the view.
+    void showKeepingView();
+    // Puts the renames taken since the last scan into it.
+    void putRenamesIntoScan();
+    // The row where `name` stands, or would stand, among the entries shown.
+    [[nodiscard]] int shownPlaceOf(const QString &name) const;
 
     FileService &m_files;
     FileListModel *m_model;
@@ -101,6 +155,10 @@ private:
     std::unique_ptr<NameOrder> m_order;
     std::unique_ptr<SortedNames> m_listed;
     RowFilter m_rowFilter;
+    RowTest m_rowTest;
+    // The renames taken since the last scan, from the name scanned to the name it has now, put
+    // into that scan before it is compared with the next.
+    QHash<QString, QString> m_renamedSinceScan;
     // The entry selected when a filter hid it, selected again when a filter shows it.
     QString m_hiddenSelection;
     // The selection when the left button went down, while it is down.

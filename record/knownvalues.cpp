@@ -35,7 +35,15 @@ bool TextSet::contains(QStringView text) const
     return m_count > 0 && find(text, hashOf(text))->used;
 }
 
-void TextSet::insert(QStringView text)
+qsizetype TextSet::numberOf(QStringView text) const
+{
+    if (m_count == 0)
+        return -1;
+    const Slot *slot = find(text, hashOf(text));
+    return slot->used ? slot->number : -1;
+}
+
+void TextSet::insert(QStringView text, qsizetype number)
 {
     // Kept at most half full, so that every search ends at a free slot.
     if (2 * (m_count + 1) > m_slots.size()) {
@@ -53,7 +61,7 @@ void TextSet::insert(QStringView text)
     Slot *slot = const_cast<Slot *>(find(text, hash));
     if (slot->used)
         return;
-    *slot = {text, hash, true};
+    *slot = {text, hash, number, true};
     ++m_count;
 }
 
@@ -78,38 +86,12 @@ void KnownValuesCollector::add(QStringView name)
     const qsizetype cut = ExtensionStart(name);
     m_lastExtensionLength = name.size() - cut;
     std::copy(name.utf16() + cut, name.utf16() + name.size(), m_lastExtension);
-    const QStringView base = name.first(cut);
-    if (base.isEmpty() || m_separator.isEmpty())
-        return;
-
-    // A one-character separator, as the catalogue's is, is looked for character by character.
-    const bool single = m_separator.size() == 1;
-    const char16_t separatorChar = m_separator.at(0).unicode();
-    const char16_t *const characters = base.utf16();
-    qsizetype position = 0;
-    qsizetype start = 0;
-    while (true) {
-        qsizetype end = -1;
-        if (single) {
-            for (qsizetype at = start; at < base.size(); ++at) {
-                if (characters[at] == separatorChar) {
-                    end = at;
-                    break;
-                }
-            }
-        } else {
-            end = base.indexOf(m_separator, start);
-        }
-        const QStringView field = base.sliced(start, (end < 0 ? base.size() : end) - start);
-        if (position == 2 && !field.isEmpty())
+    ForEachKnownField(name.first(cut), m_separator, [this](qsizetype position, QStringView field) {
+        if (position == 2)
             addOnce(field, m_values.locations, m_seenLocations);
-        else if (position >= 4)
+        else
             addOnce(field, m_values.subjects, m_seenSubjects);
-        if (end < 0)
-            break;
-        start = end + m_separator.size();
-        ++position;
-    }
+    });
 }
 
 KnownValues KnownValuesCollector::take()

@@ -25,14 +25,22 @@ template<typename NameAt>
 
 [[nodiscard]] KnownValues CollectKnownValues(const QStringList &names, QStringView separator);
 
+// Calls `field(position, text)` for the fields of `base` (a name less its extension) that the known
+// lists take, left to right: the location (position 2) when it is not empty, and every subject
+// (positions 4 on). The fields are read in place.
+template<typename Field>
+void ForEachKnownField(QStringView base, QStringView separator, Field field);
+
 // A set of texts kept elsewhere, looked up without copying what is looked for. Made for the few
 // hundred distinct values of a folder, looked up hundreds of thousands of times.
 class TextSet
 {
 public:
     bool contains(QStringView text) const;
-    // `text` must stay where it is while the set holds it.
-    void insert(QStringView text);
+    // The number `text` was inserted with; -1 when the set does not hold it.
+    qsizetype numberOf(QStringView text) const;
+    // `text` must stay where it is while the set holds it. A text held already keeps its number.
+    void insert(QStringView text, qsizetype number = 0);
     void clear();
 
 private:
@@ -40,6 +48,7 @@ private:
     {
         QStringView text;
         size_t hash = 0;
+        qsizetype number = 0;
         bool used = false;
     };
     static size_t hashOf(QStringView text);
@@ -71,6 +80,39 @@ private:
     char16_t m_lastExtension[8] = {};
     qsizetype m_lastExtensionLength = -1;
 };
+
+template<typename Field>
+void ForEachKnownField(QStringView base, QStringView separator, Field field)
+{
+    if (base.isEmpty() || separator.isEmpty())
+        return;
+    // A one-character separator, as the catalogue's is, is looked for character by character.
+    const bool single = separator.size() == 1;
+    const char16_t separatorChar = separator.at(0).unicode();
+    const char16_t *const characters = base.utf16();
+    qsizetype position = 0;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype end = -1;
+        if (single) {
+            for (qsizetype at = start; at < base.size(); ++at) {
+                if (characters[at] == separatorChar) {
+                    end = at;
+                    break;
+                }
+            }
+        } else {
+            end = base.indexOf(separator, start);
+        }
+        const QStringView text = base.sliced(start, (end < 0 ? base.size() : end) - start);
+        if ((position == 2 && !text.isEmpty()) || position >= 4)
+            field(position, text);
+        if (end < 0)
+            break;
+        start = end + separator.size();
+        ++position;
+    }
+}
 
 template<typename NameAt>
 KnownValues CollectKnownValues(qsizetype count, NameAt nameAt, QStringView separator)

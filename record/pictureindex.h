@@ -20,11 +20,33 @@ public:
     void build(const QStringList &names, QStringView separator);
     // Whether the index was built from `names` (the same list, not merely equal names).
     [[nodiscard]] bool isBuiltFrom(const QStringList &names) const;
+    // Follows a change of the list it was built from: the names at `removed` (ascending positions
+    // in that list) left, and the names of `names`, the list after, at `inserted` (ascending)
+    // came. Only the names that changed are decoded.
+    void follow(const QStringList &names, const QList<qsizetype> &removed,
+                const QList<qsizetype> &inserted);
+
+    // Whether the record of the name at `position` matches `filter`.
+    [[nodiscard]] bool matches(qsizetype position, const PictureFilter &filter) const;
 
     // The positions, in order, of the names whose records `filter` matches.
     [[nodiscard]] QList<qsizetype> matching(const PictureFilter &filter) const;
 
 private:
+    // A filter's values as numbers and its words folded; `none` when no name can match.
+    struct Wanted
+    {
+        std::vector<int> subjects;
+        int location = -1;
+        QStringList words;
+        bool none = false;
+    };
+    [[nodiscard]] Wanted wanted(const PictureFilter &filter) const;
+    [[nodiscard]] bool matches(qsizetype position, const PictureFilter &filter,
+                               const Wanted &wanted) const;
+    // The numbers of the subjects and location (-1 for none) of `name`.
+    void decode(const QString &name, std::vector<int> &subjects, int &location);
+    [[nodiscard]] QString foldedText(const QString &name) const;
     // The number of a folded value, -1 when no name carries it.
     [[nodiscard]] int valueNumber(const QString &value) const;
     int addValue(const QString &value);

@@ -10,6 +10,7 @@
 #include "messagereporter.h"
 #include "platformsysteminformation.h"
 #include "qtfileservice.h"
+#include "qtfolderwatcher.h"
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
@@ -128,13 +129,15 @@ int main(int argc, char *argv[])
     QtProgramLauncher launcher;
     // Nothing is saved here, so nothing is asked.
     MessageBoxQuestioner questioner;
+    QtFolderWatcher watcher;
     if (!settings.write(tarvik::settingsApplication, tarvik::settingsSection, tarvik::settingsKey,
                         folder)) {
         std::fputs("cannot write the settings\n", stderr);
         return 1;
     }
 
-    tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner});
+    tarvik window(
+        {files, pictures, settings, reporter, systemInformation, launcher, questioner, watcher});
     window.show();
     // The second sample carries a whole record.
     if (window.File1->ListCount() > 0)

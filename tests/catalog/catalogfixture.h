@@ -4,6 +4,7 @@
 // services that can be told to fail, and a reporter that keeps the messages.
 
 #include "cataloghost.h"
+#include "fakefolderwatcher.h"
 #include "fakesysteminformation.h"
 #include "filelist.h"
 #include "qtfileservice.h"
@@ -191,13 +192,20 @@ struct CatalogFixture
     ScriptedQuestioner questioner;
     // When set, takes the place of `pictures`.
     PictureLoader *loader = nullptr;
+    // Tells of changes of the folder shown only when a test fires it.
+    FakeFolderWatcher watcher;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
     {
-        return {files,     loader ? *loader : pictures, settings,
-                reporter,  systemInformation,           launcher,
-                questioner};
+        return {files,
+                loader ? *loader : pictures,
+                settings,
+                reporter,
+                systemInformation,
+                launcher,
+                questioner,
+                watcher};
     }
 
     tarvik &open()

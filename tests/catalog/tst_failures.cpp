@@ -33,7 +33,7 @@ enum class Step
     SavingLookingUpFile,
     SavingRenaming,
     SavingRenamingOnWindowsFileSystem,
-    SavingReadingListAgain,
+    SavingWithFolderUnreadable,
     PickingDriveListingFolders,
     ZoomingDecodingPicture,
 };
@@ -133,8 +133,10 @@ void tst_Failures::handlerStopsAtTheFailingStep_data()
         << Step::SavingRenamingOnWindowsFileSystem << 1
         << u"does not take these characters in a name: ? :"_s;
 #endif
-    QTest::newRow("saving, reading the list again")
-        << Step::SavingReadingListAgain << 1 << u"photos"_s;
+    // A save takes its rename into the list without reading the folder again: a folder that
+    // cannot be listed just then does not stop it.
+    QTest::newRow("saving, the folder unreadable")
+        << Step::SavingWithFolderUnreadable << 0 << QString();
     // A drive that is not ready is tried twice and reported by nothing but staying where it was.
     QTest::newRow("picking a drive, listing its folders")
         << Step::PickingDriveListingFolders << 0 << QString();
@@ -236,15 +238,15 @@ void tst_Failures::handlerStopsAtTheFailingStep()
         break;
     case Step::SavingLookingUpFile:
     case Step::SavingRenaming:
-    case Step::SavingReadingListAgain:
+    case Step::SavingWithFolderUnreadable:
         QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
         fixture.files.failing.insert(step == Step::SavingLookingUpFile ? Files::CurrentName
                                      : step == Step::SavingRenaming    ? Files::Rename
                                                                        : Files::ListFiles);
         QTest::mouseClick(window.update, Qt::LeftButton);
-        renamed = step == Step::SavingReadingListAgain;
+        renamed = step == Step::SavingWithFolderUnreadable;
         QCOMPARE(window.isChanged(), true);
-        QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0001.JPG"_s);
+        QCOMPARE(window.File1->List(window.File1->ListIndex()) == u"IMG_0001.JPG"_s, !renamed);
         break;
     case Step::PickingDriveListingFolders: {
         const int listingsBefore = fixture.files.calls.value(Files::ListFolders);

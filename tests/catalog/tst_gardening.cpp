@@ -301,9 +301,9 @@ void tst_Gardening::stoppingKeepsWhatWasDoneUndoable()
     StoppingFileService files;
     m_fixture->remember(folder());
     CatalogHost host = m_fixture->host();
-    CatalogHost stopping{files,          host.pictures,          host.settings,
-                         host.reporter,  host.systemInformation, host.launcher,
-                         host.questioner};
+    CatalogHost stopping{
+        files,         host.pictures,   host.settings, host.reporter, host.systemInformation,
+        host.launcher, host.questioner, host.watcher};
     tarvik window(stopping);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -91,6 +91,8 @@ private:
     void deleteOutside();
     void obstruct();
     void readAgain();
+    // The watcher tells of the folder's changes and the list follows them.
+    void catchUp();
     // What holds after every step.
     void checkFiles();
     void checkList(bool readAgain, const QStringList &listBefore);
@@ -247,9 +249,12 @@ void tst_NothingLost::randomWalk()
         if (m_log.size() > 12)
             m_log.removeFirst();
         m_log.append(u"step %1:"_s.arg(step));
+        const Action action = pickAction();
+        if (action == Action::Save || action == Action::Undo || action == Action::Redo)
+            catchUp();
         const QStringList listBefore = listed(*m_window->File1);
         bool windowReadTheList = false;
-        switch (pickAction()) {
+        switch (action) {
         case Action::Save:
             save();
             break;
@@ -286,6 +291,13 @@ void tst_NothingLost::randomWalk()
         windowReadTheList = windowReadTheList || m_log.last().endsWith(u"(read)"_s);
         checkList(windowReadTheList, listBefore);
     }
+}
+
+void tst_NothingLost::catchUp()
+{
+    // Time passes before the user acts again: the live list takes what other programs did, as
+    // at the end of the calm after the watcher's notice.
+    m_window->followTimer_Timeout();
 }
 
 void tst_NothingLost::save()

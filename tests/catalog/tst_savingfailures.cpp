@@ -143,7 +143,9 @@ void tst_SavingFailures::failingHostStepsStopTheSave_data()
 
     QTest::newRow("file gone") << int(SwitchableFileService::CurrentName) << false;
     QTest::newRow("rename refused") << int(SwitchableFileService::Rename) << false;
-    QTest::newRow("list not read again") << int(SwitchableFileService::ListFiles) << true;
+    // The list takes the save's rename without reading the folder: a folder that cannot be listed
+    // just then does not stop the save, which moves on to the next picture.
+    QTest::newRow("folder unreadable") << int(SwitchableFileService::ListFiles) << true;
 }
 
 void tst_SavingFailures::failingHostStepsStopTheSave()
@@ -156,10 +158,15 @@ void tst_SavingFailures::failingHostStepsStopTheSave()
     m_fixture->files.failing.insert(SwitchableFileService::Operation(operation));
     QTest::mouseClick(window.update, Qt::LeftButton);
 
-    QCOMPARE(m_fixture->reporter.messages.size(), 1);
     QCOMPARE(namesIn(folder()).contains(u"IMG_0001;2004-5-6;;.JPG"_s), renamed);
-    QCOMPARE(window.File1->ListIndex(), 0);
-    // Still to be saved; after a rename, emptying the title marks the record again.
+    if (renamed) {
+        QCOMPARE(m_fixture->reporter.messages.size(), 0);
+        QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0002.JPG"_s);
+    } else {
+        QCOMPARE(m_fixture->reporter.messages.size(), 1);
+        QCOMPARE(window.File1->ListIndex(), 0);
+    }
+    // Still to be saved, or the next record loaded, which marks it.
     QCOMPARE(window.isChanged(), true);
 
     // The window goes on working once the file service does.
