@@ -136,6 +136,9 @@ private:
     void showChange(const ListedChange &change);
     // Removes the entry shown at `row`; the selection goes with it.
     void removeShownRow(int row);
+    // Moves the shown row `from` to `to` under `name`, as a removal and an insertion would, the
+    // selection included, but without the view laying out every row again.
+    void moveShownRow(int from, int to, const QString &name);
     // Shows the listed names afresh, keeping the selection and the entry at the top of the view.
     void showKeepingView();
     // Puts the renames taken since the last scan into it.

@@ -237,6 +237,33 @@ void FileList::placeInPlace(const std::vector<std::pair<qsizetype, QString>> &go
         names = QStringList();
     const auto edited = [&]() -> const QStringList & { return whole ? m_model->names() : names; };
     ListedChange change;
+    // A single rename, as a save makes, moves one row: the view, which lays out all its rows
+    // again after a row comes or goes, only repaints.
+    if (whole && gone.size() == 1 && came.size() == 1) {
+        const auto &[from, goneName] = gone.front();
+        auto &[name, key] = came.front();
+        const QStringList &shown = m_model->names();
+        // Its place among the names but the one that goes.
+        qsizetype at = lowerBound(*m_order, shown, keys, name, key);
+        if (at >= shown.size() || shown.at(at) != name) {
+            if (at > from)
+                --at;
+            const auto first = keys.begin();
+            if (at > from)
+                std::rotate(first + from, first + from + 1, first + at + 1);
+            else
+                std::rotate(first + at, first + from, first + from + 1);
+            keys[size_t(at)] = std::move(key);
+            moveShownRow(int(from), int(at), name);
+            names = m_model->names();
+            change.removed.append(from);
+            change.gone.append(goneName);
+            change.inserted.append(at);
+            change.came.append(name);
+            Q_EMIT listedChanged(change);
+            return;
+        }
+    }
     for (auto at = gone.crbegin(); at != gone.crend(); ++at) {
         if (whole)
             removeShownRow(int(at->first));
@@ -309,6 +336,28 @@ void FileList::removeShownRow(int row)
     if (currentIndex().row() == row)
         selectionModel()->clear();
     m_model->removeName(row);
+}
+
+void FileList::moveShownRow(int from, int to, const QString &name)
+{
+    // Where the current entry goes, as a removal and an insertion would place it.
+    const QModelIndex current = currentIndex();
+    const bool selected = current.isValid() && selectionModel()->isSelected(current);
+    m_model->moveName(from, to, name);
+    viewport()->update();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    if (row == from) {
+        selectionModel()->clear();
+        return;
+    }
+    const int left = row > from ? row - 1 : row;
+    const int placed = left >= to ? left + 1 : left;
+    if (placed != row)
+        selectionModel()->setCurrentIndex(m_model->index(placed),
+                                          selected ? QItemSelectionModel::ClearAndSelect
+                                                   : QItemSelectionModel::NoUpdate);
 }
 
 void FileList::showKeepingView()

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 // The names of the list, one row each; the view asks only for the rows it paints.
@@ -34,6 +35,19 @@ public:
         beginInsertRows({}, row, row);
         m_names.insert(row, name);
         endInsertRows();
+    }
+    // Moves the row `from` to the row `to` (counted once it has left) under the name `name`. The
+    // rows between change their names, not their number or their size, and no signal is given:
+    // QListView lays out every row again on any change of data, which for a large folder costs
+    // more than the whole rest of a save. The list repaints its rows itself.
+    void moveName(int from, int to, const QString &name)
+    {
+        const auto at = m_names.begin();
+        if (to > from)
+            std::rotate(at + from, at + from + 1, at + to + 1);
+        else
+            std::rotate(at + to, at + from, at + from + 1);
+        m_names[to] = name;
     }
     // Takes `names`, equal to those shown, to share them.
     void adopt(const QStringList &names) { m_names = names; }

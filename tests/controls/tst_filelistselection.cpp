@@ -30,6 +30,8 @@ private Q_SLOTS:
     void firstKeyAfterFocusSelectsTheEntryUnderTheCursor();
     void controlClickKeepsTheSelection();
     void settingListIndexRaisesClick();
+    void renamedEntryMovesAndSelectionFollowsItsName_data();
+    void renamedEntryMovesAndSelectionFollowsItsName();
 
 private:
     FakeFileService m_files;
@@ -153,6 +155,63 @@ void tst_FileListSelection::settingListIndexRaisesClick()
     list.setListIndex(-1);
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(list.ListIndex(), -1);
+}
+
+void tst_FileListSelection::renamedEntryMovesAndSelectionFollowsItsName_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("listed");
+    // The entry selected afterwards; empty when nothing is.
+    QTest::addColumn<QString>("stillSelected");
+
+    QTest::newRow("moves down past the selection")
+        << 2 << "b.jpg"
+        << "x.jpg" << QStringList{"a.jpg", "c.jpg", "d.jpg", "e.jpg", "x.jpg"} << "c.jpg";
+    QTest::newRow("moves up past the selection")
+        << 1 << "e.jpg"
+        << "a1.jpg" << QStringList{"a.jpg", "a1.jpg", "b.jpg", "c.jpg", "d.jpg"} << "b.jpg";
+    QTest::newRow("moves beyond the selection")
+        << 0 << "c.jpg"
+        << "d1.jpg" << QStringList{"a.jpg", "b.jpg", "d.jpg", "d1.jpg", "e.jpg"} << "a.jpg";
+    QTest::newRow("stays in its place")
+        << 3 << "b.jpg"
+        << "b1.jpg" << QStringList{"a.jpg", "b1.jpg", "c.jpg", "d.jpg", "e.jpg"} << "d.jpg";
+    QTest::newRow("the selected entry renamed: nothing is selected")
+        << 1 << "b.jpg"
+        << "z.jpg" << QStringList{"a.jpg", "c.jpg", "d.jpg", "e.jpg", "z.jpg"} << QString();
+}
+
+void tst_FileListSelection::renamedEntryMovesAndSelectionFollowsItsName()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, stillSelected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    FileList list(m_files);
+    QVERIFY(showListing(list, dir.path()));
+    list.setListIndex(selected);
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    QVERIFY(QFile::rename(QDir(dir.path()).filePath(before), QDir(dir.path()).filePath(after)));
+    list.takeRenames({{before, after}});
+
+    QCOMPARE(entries(list), listed);
+    QCOMPARE(list.AllNames(), listed);
+    // What the view shows for each row is the list's name there.
+    for (int row = 0; row < listed.size(); ++row)
+        QCOMPARE(list.model()->index(row, 0).data().toString(), listed.at(row));
+    QCOMPARE(list.ListIndex() >= 0 ? list.List(list.ListIndex()) : QString(), stillSelected);
+    QCOMPARE(clicks.count(), 0);
+    // The list read afresh agrees.
+    QVERIFY(list.Refresh().ok());
+    QCOMPARE(entries(list), listed);
 }
 
 QTEST_MAIN(tst_FileListSelection)
