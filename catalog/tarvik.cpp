@@ -265,12 +265,16 @@ void tarvik::Form_Load()
 
     Result<QString> remembered =
         m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());
+    m_listsBuilt = false;
     if (!remembered)
         m_host.reporter.report(remembered.error());
     else
         directory->setText(remembered.value());
 
-    RefreshLists();
+    // A remembered folder that opened had its known lists built on the way; building them again
+    // from the same names would give the same lists.
+    if (!m_listsBuilt)
+        RefreshLists();
 }
 
 QString tarvik::fieldSeparator() const

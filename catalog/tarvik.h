@@ -241,6 +241,8 @@ private:
     // False while the selected picture's record has not been loaded in full (a step of the
     // selection failed): saving it then could write a wrong date into its name.
     bool m_recordComplete = false;
+    // Set by every build of the known lists; lets start-up build them once.
+    bool m_listsBuilt = false;
     // Every save since the start, to be undone and redone.
     SaveHistory m_history;
     // The window's own title, which a note after an undo or redo replaces for a while.

@@ -31,6 +31,7 @@ void tarvik::RefreshLists()
     // first changes, so that opening a folder costs no more than collecting them.
     const QStringList &names = File1->AllNames();
     m_knownCounted = false;
+    m_listsBuilt = true;
     if (names.isEmpty())
         return;
     const KnownValues known = CollectKnownValues(names, m_separator);

@@ -2,7 +2,12 @@
 
 #include "picturerecord.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 KnownValuesCollector::KnownValuesCollector(QStringView separator)
     : m_separator(separator.toString())
@@ -104,8 +109,77 @@ KnownValues KnownValuesCollector::take()
     return std::exchange(m_values, {});
 }
 
-KnownValues CollectKnownValues(const QStringList &names, QStringView separator)
+namespace {
+
+// Below this many names the threads would cost more than they save.
+constexpr qsizetype namesWorthThreads = 16384;
+
+KnownValues collectPart(const QStringList &names, qsizetype begin, qsizetype end,
+                        QStringView separator)
 {
     return CollectKnownValues(
-        names.size(), [&names](qsizetype i) -> const QString & { return names.at(i); }, separator);
+        end - begin,
+        [&names, begin](qsizetype i) -> const QString & { return names.at(begin + i); }, separator);
+}
+
+// Appends to `into` the values of `list` that `seen` does not hold, in their order.
+void appendUnseen(QStringList &into, const QStringList &list, TextSet &seen)
+{
+    for (const QString &value : list) {
+        if (seen.contains(value))
+            continue;
+        into.append(value);
+        seen.insert(QStringView(into.constLast()));
+    }
+}
+
+} // namespace
+
+KnownValues CollectKnownValues(const QStringList &names, QStringView separator)
+{
+    const qsizetype parts =
+        names.size() >= namesWorthThreads
+            ? std::clamp(qsizetype(QThread::idealThreadCount()), qsizetype(1), qsizetype(8))
+            : 1;
+    if (parts == 1)
+        return collectPart(names, 0, names.size(), separator);
+
+    // A large folder is read in parts at once, a thread each; a part whose thread cannot be had is
+    // read here afterwards.
+    const qsizetype part = (names.size() + parts - 1) / parts;
+    std::vector<KnownValues> values(static_cast<size_t>(parts));
+    const auto collect = [&names, &values, part, separator](qsizetype p) {
+        const qsizetype begin = std::min(names.size(), p * part);
+        const qsizetype end = std::min(names.size(), begin + part);
+        values[size_t(p)] = collectPart(names, begin, end, separator);
+    };
+    std::vector<std::thread> workers;
+    qsizetype started = 1;
+    for (; started < parts; ++started) {
+        try {
+            workers.emplace_back(collect, started);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    collect(0);
+    for (std::thread &worker : workers)
+        worker.join();
+    for (qsizetype p = started; p < parts; ++p)
+        collect(p);
+
+    // The parts' values in the parts' order, each where it first appears: the whole list's.
+    KnownValues whole = std::move(values.front());
+    TextSet seenLocations;
+    TextSet seenSubjects;
+    for (const QString &location : std::as_const(whole.locations))
+        seenLocations.insert(location);
+    for (const QString &subject : std::as_const(whole.subjects))
+        seenSubjects.insert(subject);
+    for (size_t p = 1; p < values.size(); ++p) {
+        appendUnseen(whole.locations, values[p].locations, seenLocations);
+        appendUnseen(whole.subjects, values[p].subjects, seenSubjects);
+    }
+    whole.lastExtension = values.back().lastExtension;
+    return whole;
 }

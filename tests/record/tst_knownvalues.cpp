@@ -13,6 +13,7 @@ private Q_SLOTS:
     void collect();
     void locationOfFiftyFilesIsListedOnceAtItsFirstPlace();
     void hundredsOfValuesKeepTheirFirstPlaces();
+    void largeFolderReadInPartsGivesTheValuesOfOneReading();
 };
 
 void tst_KnownValues::collect_data()
@@ -103,6 +104,29 @@ void tst_KnownValues::locationOfFiftyFilesIsListedOnceAtItsFirstPlace()
 
     const KnownValues values = CollectKnownValues(names, u";");
     QCOMPARE(values.locations, (QStringList{u"First"_s, u"Bay"_s, u"Last"_s}));
+}
+
+void tst_KnownValues::largeFolderReadInPartsGivesTheValuesOfOneReading()
+{
+    // Enough names to be read in parts at once. Values first met early and met again later,
+    // values met only near the end, and a location that is empty except in one name.
+    QStringList names;
+    for (int i = 0; i < 40000; ++i) {
+        const int late = i > 30000 ? i % 97 : i % 13;
+        names.append(u"t%1;2001-1-2;%2;d;s%3;x%4;s%5.%6"_s.arg(i)
+                         .arg(i == 25000 ? u"Only here"_s
+                              : i % 5    ? u"L%1"_s.arg(late)
+                                         : QString())
+                         .arg(late)
+                         .arg(i / 1000)
+                         .arg((i * 7) % 211)
+                         .arg(i % 3 ? u"jpg"_s : u"TIF"_s));
+    }
+    KnownValuesCollector oneByOne(u";");
+    for (const QString &name : std::as_const(names))
+        oneByOne.add(name);
+
+    QCOMPARE(CollectKnownValues(names, u";"), oneByOne.take());
 }
 
 QTEST_APPLESS_MAIN(tst_KnownValues)
