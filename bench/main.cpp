@@ -316,7 +316,7 @@ int main(int argc, char **argv)
         const Measured m = measure("open");
         ratioRow(QStringLiteral("open a folder of %1 pictures (`directory_Change`)").arg(count), m,
                  QStringLiteral("program"), QStringLiteral("baseline"),
-                 QStringLiteral("readdir, extension test, split, hash sets"), 3,
+                 QStringLiteral("readdir, extension test, split, hash sets"), 2,
                  mb(m.values.value(QStringLiteral("resident_mb"))) +
                      QStringLiteral(" resident with the folder open, peak ") +
                      mb(m.values.value(QStringLiteral("peak_mb"))));
@@ -457,7 +457,7 @@ int main(int argc, char **argv)
         ratioRow(
             QStringLiteral("start with a remembered folder of %1 pictures, until shown").arg(count),
             all, QStringLiteral("program"), QStringLiteral("baseline"),
-            QStringLiteral("the folder scan"), 0,
+            QStringLiteral("the folder scan"), 2.5,
             mb(resident) + QStringLiteral(" resident, peak ") +
                 mb(all.values.value(QStringLiteral("peak_mb"))));
         verdicts.append({QStringLiteral("memory with the %1-picture folder open: under 150 MB "
