@@ -2,11 +2,10 @@
 
 #include <QtEndian>
 
-#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrentMap>
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #if TARVIK_ICU_COLLATION
@@ -129,43 +128,26 @@ void closeCollator(UCollator *icu)
 std::vector<NameKey> NameOrder::keys(const QStringList &names) const
 {
     std::vector<NameKey> keys(size_t(names.size()));
-    // Each part of the names gets its keys from a collator of its own: ICU's collators are not
-    // to be shared between threads. A part whose thread or collator cannot be had is done here.
-    const auto prefixes = [&names, &keys](UCollator *icu, qsizetype begin, qsizetype end) {
-        for (qsizetype i = begin; i < end; ++i)
-            keyPrefix(icu, names.at(i), keys[size_t(i)]);
-    };
-    const qsizetype threads =
-        m_icu && names.size() >= namesWorthThreads
-            ? std::clamp(qsizetype(QThread::idealThreadCount()), qsizetype(1), qsizetype(8))
-            : 1;
-    const qsizetype part = (names.size() + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    std::vector<UCollator *> collators;
-    qsizetype done = 0;
-    for (qsizetype t = 1; t < threads; ++t) {
-        const qsizetype begin = t * part;
-        const qsizetype end = std::min(names.size(), begin + part);
-        UCollator *icu = cloneCollator(m_icu);
-        if (!icu)
-            break;
-        collators.push_back(icu);
-        try {
-            workers.emplace_back(prefixes, icu, begin, end);
-        } catch (const std::system_error &) {
-            break;
-        }
-        done = end;
+    if (m_icu && names.size() >= namesWorthThreads) {
+        // A large folder's parts get their keys at once, each from a collator of its own: ICU's
+        // collators are not to be shared between threads.
+        const qsizetype parts = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+        const qsizetype part = (names.size() + parts - 1) / parts;
+        QList<qsizetype> starts;
+        for (qsizetype begin = 0; begin < names.size(); begin += part)
+            starts.append(begin);
+        QtConcurrent::blockingMap(starts, [&](qsizetype begin) {
+            UCollator *icu = cloneCollator(m_icu);
+            if (!icu)
+                return;
+            for (qsizetype i = begin; i < std::min(names.size(), begin + part); ++i)
+                keyPrefix(icu, names.at(i), keys[size_t(i)]);
+            closeCollator(icu);
+        });
+    } else if (m_icu) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            keyPrefix(m_icu, names.at(i), keys[size_t(i)]);
     }
-    const qsizetype here = workers.empty() ? names.size() : part;
-    if (m_icu)
-        prefixes(m_icu, 0, here);
-    for (std::thread &worker : workers)
-        worker.join();
-    for (UCollator *icu : collators)
-        closeCollator(icu);
-    if (m_icu && here < names.size() && done < names.size())
-        prefixes(m_icu, std::max(here, done), names.size());
 
     // Names ICU gave no key for, and every name where Qt collates without ICU.
     for (qsizetype i = 0; i < names.size(); ++i) {

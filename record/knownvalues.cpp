@@ -2,12 +2,10 @@
 
 #include "picturerecord.h"
 
-#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrentMap>
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 KnownValuesCollector::KnownValuesCollector(QStringView separator)
     : m_separator(separator.toString())
@@ -137,38 +135,22 @@ void appendUnseen(QStringList &into, const QStringList &list, TextSet &seen)
 
 KnownValues CollectKnownValues(const QStringList &names, QStringView separator)
 {
-    const qsizetype parts =
-        names.size() >= namesWorthThreads
-            ? std::clamp(qsizetype(QThread::idealThreadCount()), qsizetype(1), qsizetype(8))
-            : 1;
-    if (parts == 1)
+    if (names.size() < namesWorthThreads)
         return collectPart(names, 0, names.size(), separator);
 
-    // A large folder is read in parts at once, a thread each; a part whose thread cannot be had is
-    // read here afterwards.
+    // A large folder is read in parts at once.
+    const qsizetype parts = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
     const qsizetype part = (names.size() + parts - 1) / parts;
-    std::vector<KnownValues> values(static_cast<size_t>(parts));
-    const auto collect = [&names, &values, part, separator](qsizetype p) {
-        const qsizetype begin = std::min(names.size(), p * part);
-        const qsizetype end = std::min(names.size(), begin + part);
-        values[size_t(p)] = collectPart(names, begin, end, separator);
-    };
-    std::vector<std::thread> workers;
-    qsizetype started = 1;
-    for (; started < parts; ++started) {
-        try {
-            workers.emplace_back(collect, started);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    collect(0);
-    for (std::thread &worker : workers)
-        worker.join();
-    for (qsizetype p = started; p < parts; ++p)
-        collect(p);
+    QList<qsizetype> starts;
+    for (qsizetype begin = 0; begin < names.size(); begin += part)
+        starts.append(begin);
+    QList<KnownValues> values =
+        QtConcurrent::blockingMapped(starts, [&names, part, separator](qsizetype begin) {
+            return collectPart(names, begin, std::min(names.size(), begin + part), separator);
+        });
 
     // The parts' values in the parts' order, each where it first appears: the whole list's.
+    const QString lastExtension = values.constLast().lastExtension;
     KnownValues whole = std::move(values.front());
     TextSet seenLocations;
     TextSet seenSubjects;
@@ -176,10 +158,10 @@ KnownValues CollectKnownValues(const QStringList &names, QStringView separator)
         seenLocations.insert(location);
     for (const QString &subject : std::as_const(whole.subjects))
         seenSubjects.insert(subject);
-    for (size_t p = 1; p < values.size(); ++p) {
-        appendUnseen(whole.locations, values[p].locations, seenLocations);
-        appendUnseen(whole.subjects, values[p].subjects, seenSubjects);
+    for (qsizetype p = 1; p < values.size(); ++p) {
+        appendUnseen(whole.locations, values.at(p).locations, seenLocations);
+        appendUnseen(whole.subjects, values.at(p).subjects, seenSubjects);
     }
-    whole.lastExtension = values.back().lastExtension;
+    whole.lastExtension = lastExtension;
     return whole;
 }
