@@ -221,6 +221,13 @@ bool checkLists(const tarvik &window, const FolderScan &scan)
     return good;
 }
 
+// At the end of a run that changed the catalog folder: the program must list what the plain scan
+// of the folder finds now, and must have asked and reported nothing.
+bool checkCatalogFolder(const tarvik &window, const ProgramHost &host, const BenchData &data)
+{
+    return checkLists(window, ScanFolderPlain(local(data.catalogFolder))) && checkQuiet(host);
+}
+
 FolderScan timedScan(const BenchData &data, bool record)
 {
     QElapsedTimer timer;
@@ -369,9 +376,7 @@ int RunSave(const BenchData &data, int runs)
     }
     value("resident_mb", megabytes(ProcStats::resident()));
     value("peak_mb", megabytes(ProcStats::peakResident()));
-    good =
-        checkLists(window, ScanFolderPlain(local(data.catalogFolder))) && checkQuiet(host) && good;
-    return good ? 0 : 1;
+    return checkCatalogFolder(window, host, data) && good ? 0 : 1;
 }
 
 int RunLive(const BenchData &data, int runs)
@@ -421,9 +426,7 @@ int RunLive(const BenchData &data, int runs)
             QFile::remove(folder.filePath(importedName(i)));
         busyUntil(window, [&] { return window.File1->ListCount() == listed; });
     }
-    good =
-        checkLists(window, ScanFolderPlain(local(data.catalogFolder))) && checkQuiet(host) && good;
-    return good ? 0 : 1;
+    return checkCatalogFolder(window, host, data) && good ? 0 : 1;
 }
 
 int RunFilter(const BenchData &data, int runs)

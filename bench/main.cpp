@@ -294,9 +294,9 @@ int main(int argc, char **argv)
     QList<Verdict> verdicts;
     QStringList failures;
     const QString count = QLocale(QLocale::English).toString(options.pictures);
-    const auto ratioRow = [&](const QString &hotPath, const Measured &m, const QString &series,
-                              const QString &baselineSeries, const QString &baselineIs,
-                              double target, const QString &memory) {
+    const auto seriesRow = [&](const QString &hotPath, const Measured &m, const QString &series,
+                               const QString &baselineSeries, const QString &baselineIs,
+                               double target, const QString &memory) {
         const double program = m.median(series);
         const double baseline = m.median(baselineSeries);
         const double ratio = baseline > 0 ? program / baseline : 0;
@@ -311,11 +311,16 @@ int main(int argc, char **argv)
             failures.append(hotPath + QStringLiteral(": ") + m.failure);
         return ratio;
     };
+    // Most rows set the program's series against the baseline's, measured in the same run.
+    const auto ratioRow = [&](const QString &hotPath, const Measured &m, const QString &baselineIs,
+                              double target, const QString &memory) {
+        seriesRow(hotPath, m, QStringLiteral("program"), QStringLiteral("baseline"), baselineIs,
+                  target, memory);
+    };
 
     if (wanted("open")) {
         const Measured m = measure("open");
         ratioRow(QStringLiteral("open a folder of %1 pictures (`directory_Change`)").arg(count), m,
-                 QStringLiteral("program"), QStringLiteral("baseline"),
                  QStringLiteral("readdir, extension test, split, hash sets"), 2,
                  mb(m.values.value(QStringLiteral("resident_mb"))) +
                      QStringLiteral(" resident with the folder open, peak ") +
@@ -324,7 +329,6 @@ int main(int argc, char **argv)
     if (wanted("save")) {
         const Measured m = measure("save");
         ratioRow(QStringLiteral("save a record and move on (`update_Click`)"), m,
-                 QStringLiteral("program"), QStringLiteral("baseline"),
                  QStringLiteral("the same folder scan"), 0.1,
                  QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
     }
@@ -332,15 +336,13 @@ int main(int argc, char **argv)
         const Measured m = measure("live");
         ratioRow(QStringLiteral("another program adds 1,000 pictures to the folder shown, until "
                                 "listed (`followTimer_Timeout`)"),
-                 m, QStringLiteral("program"), QStringLiteral("baseline"),
-                 QStringLiteral("the same folder scan"), 1.5, QStringLiteral("—"));
+                 m, QStringLiteral("the same folder scan"), 1.5, QStringLiteral("—"));
     }
     if (wanted("filter")) {
         const Measured m = measure("filter");
         ratioRow(
             QStringLiteral("filter a folder of %1 pictures by a subject (`filterbox`)").arg(count),
-            m, QStringLiteral("program"), QStringLiteral("baseline"),
-            QStringLiteral("the same folder scan"), 0.5,
+            m, QStringLiteral("the same folder scan"), 0.5,
             QStringLiteral("first filter, records decoded: ") +
                 ms(m.values.value(QStringLiteral("first_ms"))));
     }
@@ -348,7 +350,6 @@ int main(int argc, char **argv)
     const auto jpegRow = [&](const char *name, const QString &what) {
         const Measured m = measure(name);
         ratioRow(what.arg(mb(m.values.value(QStringLiteral("file_mb")))), m,
-                 QStringLiteral("program"), QStringLiteral("baseline"),
                  QStringLiteral("libjpeg-turbo at 1/8"), 1.2,
                  mb(m.values.value(QStringLiteral("peak_above_rest_mb"))) +
                      QStringLiteral(" above rest"));
@@ -360,8 +361,7 @@ int main(int argc, char **argv)
         ratioRow(QStringLiteral("select a 24 MP portrait JPEG of %1, orientation tag 6 "
                                 "(`File1_Click`)")
                      .arg(mb(m.values.value(QStringLiteral("file_mb")))),
-                 m, QStringLiteral("program"), QStringLiteral("baseline"),
-                 QStringLiteral("the same file untagged, through the program"), 1.05,
+                 m, QStringLiteral("the same file untagged, through the program"), 1.05,
                  QStringLiteral("—"));
     }
     if (wanted("jpeg100")) {
@@ -370,15 +370,14 @@ int main(int argc, char **argv)
                                QStringLiteral(" above rest, select and zoom");
         ratioRow(QStringLiteral("select a 100 MP JPEG of %1 (`File1_Click`)")
                      .arg(mb(m.values.value(QStringLiteral("file_mb")))),
-                 m, QStringLiteral("program"), QStringLiteral("baseline"),
-                 QStringLiteral("libjpeg-turbo at 1/8"), 1.3,
+                 m, QStringLiteral("libjpeg-turbo at 1/8"), 1.3,
                  mb(m.values.value(QStringLiteral("select_peak_above_rest_mb"))) +
                      QStringLiteral(" above rest"));
-        ratioRow(QStringLiteral("then zoom it (`Image1_Click`)"), m, QStringLiteral("zoom"),
-                 QStringLiteral("zoom_baseline"),
-                 QStringLiteral("libjpeg-turbo at %1/8, the scale the screen needs")
-                     .arg(m.values.value(QStringLiteral("zoom_eighths"))),
-                 1.5, memory);
+        seriesRow(QStringLiteral("then zoom it (`Image1_Click`)"), m, QStringLiteral("zoom"),
+                  QStringLiteral("zoom_baseline"),
+                  QStringLiteral("libjpeg-turbo at %1/8, the scale the screen needs")
+                      .arg(m.values.value(QStringLiteral("zoom_eighths"))),
+                  1.5, memory);
         const double above = m.values.value(QStringLiteral("peak_above_rest_mb"));
         verdicts.append({QStringLiteral("100 MP JPEG selected and zoomed: at most 64 MB above the "
                                         "program at rest"),
@@ -388,7 +387,7 @@ int main(int argc, char **argv)
         const Measured m = measure("walk");
         ratioRow(QStringLiteral("hold Down through 30 pictures of 24 MP at 30 a second, then save "
                                 "(until the save lands)"),
-                 m, QStringLiteral("program"), QStringLiteral("baseline"),
+                 m,
                  QStringLiteral("the key presses, %1, and one thumbnail decode, %2")
                      .arg(ms(m.median(QStringLiteral("presses"))),
                           ms(m.median(QStringLiteral("decode")))),
@@ -405,8 +404,7 @@ int main(int argc, char **argv)
         const double file = m.values.value(QStringLiteral("file_mb"));
         const double read = m.values.value(QStringLiteral("select_read_mb"));
         const double above = m.values.value(QLatin1String(peak));
-        ratioRow(what.arg(mb(file)), m, QStringLiteral("program"), QStringLiteral("baseline"),
-                 baselineIs, target,
+        ratioRow(what.arg(mb(file)), m, baselineIs, target,
                  QStringLiteral("%1 read, %2 above rest").arg(mb(read), mb(above)));
         return std::tuple(file, read, above);
     };
@@ -431,9 +429,9 @@ int main(int argc, char **argv)
         verdicts.append({QStringLiteral("100 MP LZW TIFF: at most 16 MB above the program at rest"),
                          mb(above), m.ok && above <= 16});
         const double zoomAbove = m.values.value(QStringLiteral("peak_above_rest_mb"));
-        ratioRow(QStringLiteral("then zoom it (`Image1_Click`)"), m, QStringLiteral("zoom"),
-                 QStringLiteral("zoom_baseline"), tiffBaseline, 1.0,
-                 mb(zoomAbove) + QStringLiteral(" above rest, select and zoom"));
+        seriesRow(QStringLiteral("then zoom it (`Image1_Click`)"), m, QStringLiteral("zoom"),
+                  QStringLiteral("zoom_baseline"), tiffBaseline, 1.0,
+                  mb(zoomAbove) + QStringLiteral(" above rest, select and zoom"));
         verdicts.append({QStringLiteral("100 MP LZW TIFF selected and zoomed: at most 64 MB above "
                                         "the program at rest"),
                          mb(zoomAbove), m.ok && zoomAbove <= 64});
@@ -456,8 +454,7 @@ int main(int argc, char **argv)
         const double resident = all.values.value(QStringLiteral("resident_mb"));
         ratioRow(
             QStringLiteral("start with a remembered folder of %1 pictures, until shown").arg(count),
-            all, QStringLiteral("program"), QStringLiteral("baseline"),
-            QStringLiteral("the folder scan"), 2.5,
+            all, QStringLiteral("the folder scan"), 2.5,
             mb(resident) + QStringLiteral(" resident, peak ") +
                 mb(all.values.value(QStringLiteral("peak_mb"))));
         verdicts.append({QStringLiteral("memory with the %1-picture folder open: under 150 MB "
@@ -470,11 +467,10 @@ int main(int argc, char **argv)
         const Measured m = measure("export");
         ratioRow(
             QStringLiteral("export a folder of %1 pictures as CSV (`tarvik --export`)").arg(count),
-            m, QStringLiteral("program"), QStringLiteral("baseline"),
-            QStringLiteral("the folder scan"), 2,
+            m, QStringLiteral("the folder scan"), 2,
             QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
-        ratioRow(QStringLiteral("the same as JSON (`--format json`)"), m, QStringLiteral("json"),
-                 QStringLiteral("baseline"), QStringLiteral("the folder scan"), 0, QString());
+        seriesRow(QStringLiteral("the same as JSON (`--format json`)"), m, QStringLiteral("json"),
+                  QStringLiteral("baseline"), QStringLiteral("the folder scan"), 0, QString());
     }
 
     QTextStream out(stdout);

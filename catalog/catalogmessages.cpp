@@ -51,22 +51,6 @@ QString CatalogMessages::saveTip()
               "(Enter).\nCtrl+Z undoes a save; Ctrl+Shift+Z or Ctrl+Y redoes it.");
 }
 
-QString CatalogMessages::notUndone(const QString &failure)
-{
-    return tr("The save was not undone, and nothing was changed. %1").arg(failure);
-}
-
-QString CatalogMessages::notRedone(const QString &failure)
-{
-    return tr("The save was not redone, and nothing was changed. %1").arg(failure);
-}
-
-QString CatalogMessages::renamedSince(const QString &name, const QString &current)
-{
-    return tr("The file \"%1\" is named \"%2\" now: another program renamed it.")
-        .arg(name, current);
-}
-
 QString CatalogMessages::titleNote(const QString &title, const QString &note)
 {
     return tr("%1 \u2014 %2").arg(title, note);
@@ -82,34 +66,9 @@ QString CatalogMessages::redone(const QString &name)
     return tr("redone: %1").arg(name);
 }
 
-QString CatalogMessages::nothingToUndo()
-{
-    return tr("nothing to undo");
-}
-
-QString CatalogMessages::nothingToRedo()
-{
-    return tr("nothing to redo");
-}
-
 QString CatalogMessages::noSuchPicture(const QString &path)
 {
     return tr("The picture \"%1\" cannot be opened: there is no such file.").arg(path);
-}
-
-QString CatalogMessages::manyNotUndone(const QString &failure)
-{
-    return tr("The renaming was not undone, and nothing was changed. %1").arg(failure);
-}
-
-QString CatalogMessages::manyNotRedone(const QString &failure)
-{
-    return tr("The renaming was not redone, and nothing was changed. %1").arg(failure);
-}
-
-QString CatalogMessages::nameTaken(const QString &name)
-{
-    return tr("Another file is named \"%1\" now.").arg(name);
 }
 
 QString CatalogMessages::undoneMany(qsizetype count)

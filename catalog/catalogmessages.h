@@ -32,25 +32,13 @@ public:
 
     // The "Save Changes" button's tooltip, which tells the keys.
     [[nodiscard]] static QString saveTip();
-    // An undo or redo of a save refused; `failure` is the sentence that says why.
-    [[nodiscard]] static QString notUndone(const QString &failure);
-    [[nodiscard]] static QString notRedone(const QString &failure);
-    // The file `name` reached under the other spelling `current`.
-    [[nodiscard]] static QString renamedSince(const QString &name, const QString &current);
     // What the window title says for a few seconds after Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y.
     [[nodiscard]] static QString titleNote(const QString &title, const QString &note);
     [[nodiscard]] static QString undone(const QString &name);
     [[nodiscard]] static QString redone(const QString &name);
-    [[nodiscard]] static QString nothingToUndo();
-    [[nodiscard]] static QString nothingToRedo();
     // A picture named on the command line that is not there.
     [[nodiscard]] static QString noSuchPicture(const QString &path);
 
-    // An undo or redo of a step of many renames refused; `failure` says why.
-    [[nodiscard]] static QString manyNotUndone(const QString &failure);
-    [[nodiscard]] static QString manyNotRedone(const QString &failure);
-    // The name `name`, to be given back, belongs to another file now.
-    [[nodiscard]] static QString nameTaken(const QString &name);
     // What the title says after a step of `count` renames was undone or redone.
     [[nodiscard]] static QString undoneMany(qsizetype count);
     [[nodiscard]] static QString redoneMany(qsizetype count);

@@ -1,17 +1,19 @@
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "combobox.h"
 #include "datepicker.h"
 #include "designfont.h"
+#include "diskfollower.h"
 #include "drivelist.h"
 #include "filelist.h"
 #include "folderlist.h"
-#include "folderwatcher.h"
 #include "form2.h"
 #include "frmabout.h"
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "picturerecord.h"
+#include "renamepipeline.h"
 #include "settingsstore.h"
 #include "thumbnail.h"
 #include "thumbnaildecoder.h"
@@ -32,8 +34,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 template<typename Control>
-Control *place(Control *control, const QString &name, int left, int top, int width, int height,
-               const QFont &font)
+Control *placeControl(Control *control, const QString &name, int left, int top, int width,
+                      int height, const QFont &font)
 {
     control->setObjectName(name);
     control->setGeometry(left, top, width, height);
@@ -41,16 +43,16 @@ Control *place(Control *control, const QString &name, int left, int top, int wid
     return control;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-              int width, int height, const QFont &font)
+QLabel *designLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height, const QFont &font)
 {
-    return place(new QLabel(caption, parent), name, left, top, width, height, font);
+    return placeControl(new QLabel(caption, parent), name, left, top, width, height, font);
 }
 
-QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, bool enabled,
-                   int left, int top, int width, int height, const QFont &font)
+QLineEdit *designTextBox(QWidget *parent, const QString &name, const QString &text, bool enabled,
+                         int left, int top, int width, int height, const QFont &font)
 {
-    auto *box = place(new QLineEdit(text, parent), name, left, top, width, height, font);
+    auto *box = placeControl(new QLineEdit(text, parent), name, left, top, width, height, font);
     box->setEnabled(enabled);
     return box;
 }
@@ -60,18 +62,19 @@ bool isEnterKey(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                    int width, int height, const QFont &font)
+QPushButton *designButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                          int top, int width, int height, const QFont &font)
 {
     auto *pushButton =
-        place(new QPushButton(caption, parent), name, left, top, width, height, font);
+        placeControl(new QPushButton(caption, parent), name, left, top, width, height, font);
     pushButton->setAutoDefault(false);
     return pushButton;
 }
 
 } // namespace
 
-tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_host(host)
+tarvik::tarvik(const CatalogHost &host, QWidget *parent)
+    : QWidget(parent), m_host(host), m_context(new CatalogContext(host.files, host.watcher, this))
 {
     setObjectName(u"tarvik"_s);
     setWindowTitle(tr("Tarvik tool"));
@@ -89,14 +92,11 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent) : QWidget(parent), m_ho
     applyTabOrder();
     describeControls();
     createFinding();
-    wireLiveList();
     Form_Load();
 }
 
 tarvik::~tarvik()
 {
-    m_host.watcher.setChanged({});
-    m_host.watcher.watch(QString());
     delete m_form2;
     delete m_about;
 }
@@ -113,64 +113,68 @@ void tarvik::createControls()
     Image1->place(thumbnailBox);
     m_thumbnails = new ThumbnailDecoder(m_host.pictures, this);
 
-    directory = textBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
-    browse = button(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
+    directory = designTextBox(this, u"directory"_s, QString(), false, 32, 24, 417, 25, regular);
+    browse = designButton(this, u"browse"_s, tr("browse..."), 456, 24, 57, 25, regular);
     browse->setToolTip(tr("Choose another folder: the arrow keys move in the folder list, Enter "
                           "opens the folder chosen."));
 
-    File1 = place(new FileList(m_host.files, this), u"File1"_s, 216, 56, 305, 214, regular);
+    File1 = placeControl(new FileList(m_context->folder(), this), u"File1"_s, 216, 56, 305, 214,
+                         regular);
     File1->setPattern(picturePattern.toString());
 
-    Label6 = label(this, u"Label6"_s, tr("Click on image to zoom view"), 24, 256, 185, 17, bold);
-    lblsize = label(this, u"lblsize"_s, tr("picture size"), 0, 272, 209, 17, regular);
-    N = label(this, u"N"_s, tr("File Name"), 16, 296, 65, 17, bold);
-    filename = textBox(this, u"filename"_s, u"Text1"_s, false, 80, 296, 249, 19, bold);
-    Label7 = label(this, u"Label7"_s, tr("File type"), 368, 296, 65, 17, bold);
-    filetype = textBox(this, u"filetype"_s, u"Text1"_s, false, 432, 296, 89, 19, regular);
+    Label6 =
+        designLabel(this, u"Label6"_s, tr("Click on image to zoom view"), 24, 256, 185, 17, bold);
+    lblsize = designLabel(this, u"lblsize"_s, tr("picture size"), 0, 272, 209, 17, regular);
+    N = designLabel(this, u"N"_s, tr("File Name"), 16, 296, 65, 17, bold);
+    filename = designTextBox(this, u"filename"_s, u"Text1"_s, false, 80, 296, 249, 19, bold);
+    Label7 = designLabel(this, u"Label7"_s, tr("File type"), 368, 296, 65, 17, bold);
+    filetype = designTextBox(this, u"filetype"_s, u"Text1"_s, false, 432, 296, 89, 19, regular);
 
-    Label2 = label(this, u"Label2"_s, tr("date"), 40, 320, 41, 17, bold);
-    dtpick = place(new DatePicker(this), u"dtpick"_s, 80, 320, 89, 17, regular);
+    Label2 = designLabel(this, u"Label2"_s, tr("date"), 40, 320, 41, 17, bold);
+    dtpick = placeControl(new DatePicker(this), u"dtpick"_s, 80, 320, 89, 17, regular);
     dtpick->setDisplayFormat(u"yyyy-MM-dd"_s);
     // As wide as the control allows: years 100 to 9999.
     dtpick->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     dtpick->setCalendarPopup(true);
     dtpick->setDate(QDate(2001, 4, 7));
 
-    Label3 = label(this, u"Label3"_s, tr("Location"), 192, 320, 57, 17, bold);
-    piclocation = place(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
+    Label3 = designLabel(this, u"Label3"_s, tr("Location"), 192, 320, 57, 17, bold);
+    piclocation = placeControl(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
     piclocation->setText(u"piclocation"_s);
     piclocation->setToolTip(tr("The picture's location. Typing offers the locations of the "
                                "folder's pictures; Enter or Tab accepts the one offered."));
 
-    Label4 = label(this, u"Label4"_s, tr("Description"), 0, 344, 65, 17, bold);
-    picdescription = textBox(this, u"picdescription"_s, QString(), true, 72, 344, 449, 19, regular);
+    Label4 = designLabel(this, u"Label4"_s, tr("Description"), 0, 344, 65, 17, bold);
+    picdescription =
+        designTextBox(this, u"picdescription"_s, QString(), true, 72, 344, 449, 19, regular);
 
-    Label5 = label(this, u"Label5"_s, tr("Available Subjects"), 8, 368, 169, 17, bold);
-    Label1 = label(this, u"Label1"_s, tr("Picture Subjects"), 344, 368, 145, 17, bold);
-    sublist = place(new QListWidget(this), u"sublist"_s, 0, 384, 185, 160, regular);
-    subjects = place(new QListWidget(this), u"subjects"_s, 336, 384, 185, 160, regular);
+    Label5 = designLabel(this, u"Label5"_s, tr("Available Subjects"), 8, 368, 169, 17, bold);
+    Label1 = designLabel(this, u"Label1"_s, tr("Picture Subjects"), 344, 368, 145, 17, bold);
+    sublist = placeControl(new QListWidget(this), u"sublist"_s, 0, 384, 185, 160, regular);
+    subjects = placeControl(new QListWidget(this), u"subjects"_s, 336, 384, 185, 160, regular);
     for (QListWidget *list : {sublist, subjects})
         list->setUniformItemSizes(true);
 
-    addcommand = button(this, u"addcommand"_s, tr("Add >>"), 224, 368, 73, 25, regular);
-    removecommand = button(this, u"removecommand"_s, tr("<<Remove"), 224, 400, 73, 25, regular);
-    newsub = button(this, u"newsub"_s, tr(" Add New"), 224, 432, 73, 25, regular);
-    newsubj = textBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
+    addcommand = designButton(this, u"addcommand"_s, tr("Add >>"), 224, 368, 73, 25, regular);
+    removecommand =
+        designButton(this, u"removecommand"_s, tr("<<Remove"), 224, 400, 73, 25, regular);
+    newsub = designButton(this, u"newsub"_s, tr(" Add New"), 224, 432, 73, 25, regular);
+    newsubj = designTextBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
     newsubj->setToolTip(tr("A new subject for the picture: Enter adds it and leaves the box ready "
                            "for the next; Enter in the empty box saves. Leaving the box adds "
                            "what it holds."));
-    update = button(this, u"update"_s, tr("Save Changes"), 208, 496, 105, 25, bold);
+    update = designButton(this, u"update"_s, tr("Save Changes"), 208, 496, 105, 25, bold);
     update->setDefault(true);
 
-    Label8 = label(this, u"Label8"_s, tr("About?"), 232, 528, 73, 17, DesignFont(9.75, true));
+    Label8 = designLabel(this, u"Label8"_s, tr("About?"), 232, 528, 73, 17, DesignFont(9.75, true));
     Label8->setCursor(Qt::PointingHandCursor);
     QPalette linkPalette = Label8->palette();
     linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Highlight));
     Label8->setPalette(linkPalette);
 
     // The browse lists open over the folder box and the thumbnail.
-    Drive1 = place(new DriveList(m_host.files, this), u"Drive1"_s, 0, 32, 217, 21, regular);
-    Dir1 = place(new FolderList(m_host.files, this), u"Dir1"_s, 0, 56, 217, 171, regular);
+    Drive1 = placeControl(new DriveList(m_host.files, this), u"Drive1"_s, 0, 32, 217, 21, regular);
+    Dir1 = placeControl(new FolderList(m_host.files, this), u"Dir1"_s, 0, 56, 217, 171, regular);
     Drive1->hide();
     Dir1->hide();
 
@@ -198,8 +202,11 @@ void tarvik::wireEvents()
     // earliest the box holds, which is no change of date.
     connect(File1, &FileList::Click, dtpick, &DatePicker::showDate);
     connect(File1, &FileList::Click, this, &tarvik::File1_Click);
-    connect(File1, &FileList::listedAboutToChange, this, &tarvik::File1_ListedAboutToChange);
-    connect(File1, &FileList::listedChanged, this, &tarvik::File1_ListedChanged);
+    connect(m_context, &CatalogContext::knownValuesEdited, this, &tarvik::knownValues_Edited);
+    connect(&m_context->renames(), &RenamePipeline::renamed, this, &tarvik::renames_Renamed);
+    connect(&m_context->follower(), &DiskFollower::aboutToFollow, this,
+            &tarvik::follower_AboutToFollow);
+    connect(&m_context->follower(), &DiskFollower::followed, this, &tarvik::follower_Followed);
 
     connect(addcommand, &QPushButton::clicked, this, &tarvik::addcommand_Click);
     connect(removecommand, &QPushButton::clicked, this, &tarvik::removecommand_Click);
@@ -261,11 +268,10 @@ void tarvik::applyTabOrder()
 void tarvik::Form_Load()
 {
     m_changed = false;
-    m_separator = recordSeparator.toString();
 
     Result<QString> remembered =
         m_host.settings.read(settingsApplication, settingsSection, settingsKey, QString());
-    m_listsBuilt = false;
+    m_context->forgetKnownValues();
     if (!remembered)
         m_host.reporter.report(remembered.error());
     else
@@ -273,11 +279,11 @@ void tarvik::Form_Load()
 
     // A remembered folder that opened had its known lists built on the way; building them again
     // from the same names would give the same lists.
-    if (!m_listsBuilt)
+    if (!m_context->knownValuesCollected())
         RefreshLists();
 }
 
 QString tarvik::fieldSeparator() const
 {
-    return m_separator;
+    return m_context->separator();
 }

@@ -3,16 +3,12 @@
 #include "cataloghost.h"
 #include "knownvaluecounts.h"
 #include "picture.h"
-#include "pictureindex.h"
-#include "savehistory.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <optional>
-
+class CatalogContext;
 class ComboBox;
 class DriveList;
 class FileList;
@@ -31,14 +27,14 @@ class QListWidget;
 class QMenu;
 class QPoint;
 class QPushButton;
-class QTimer;
 class ThumbnailDecoder;
+class TitleNote;
 struct GardenChange;
-struct ListedChange;
 struct SavedRename;
 
 // The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
-// decoded from its file name.
+// decoded from its file name. A presenter: it owns the controls and applies what the models of its
+// context say (the folder model, the disk follower, the rename pipeline); the data lives there.
 class tarvik : public QWidget
 {
     Q_OBJECT
@@ -95,21 +91,14 @@ public:
     // Folders (tarvik_folders.cpp).
     void browse_Click();
     void Drive1_Change();
-    void Drive1_LostFocus();
-    void Dir1_Open();
     void Dir1_Change();
     void Dir1_LostFocus();
     void directory_Change();
 
     // Selection (tarvik_selection.cpp).
     void File1_Click();
-    // The selected picture's thumbnail, decoded off the window's thread, shown once it is.
-    void thumbnails_Decoded(const Result<PictureRef> &loaded);
     // Whether the selected picture's thumbnail is still being decoded.
     [[nodiscard]] bool thumbnailDecoding() const;
-    // The record of no picture, while the file list has no selection: no thumbnail, no size,
-    // every field of the record empty.
-    void ShowEmptyRecord();
 
     // Editing and change tracking (tarvik_editing.cpp).
     void addcommand_Click();
@@ -125,15 +114,8 @@ public:
     // Saving (tarvik_saving.cpp).
     void update_Click();
 
-    // The live list (tarvik_live.cpp): a notice of the watcher starts the wait for a calm, at
-    // whose end the folder is read again and its changes placed into the list.
-    void folderWatcher_Changed();
-    void followTimer_Timeout();
-
     // Undoing and redoing saves in the folder shown (tarvik_undo.cpp): Ctrl+Z, and Ctrl+Shift+Z
     // or Ctrl+Y.
-    void undoSave_Triggered();
-    void redoSave_Triggered();
     QAction *undoSave = nullptr;
     QAction *redoSave = nullptr;
 
@@ -143,16 +125,12 @@ public:
     QLineEdit *filterbox = nullptr;
     QLabel *filtercount = nullptr;
     QAction *findPictures = nullptr;
-    void filterbox_Change();
-    void findPictures_Triggered();
     // Narrows the list to the pictures that carry the subject, or the location, as well.
     void showOnlySubject(const QString &subject);
     void showOnlyLocation(const QString &location);
 
-    // Tidying the catalogue (tarvik_gardening.cpp): the context menus of "Available Subjects" and
-    // of the location box, and a subject or location renamed or removed in every picture.
-    void sublist_ContextMenu(const QPoint &position);
-    void piclocation_ContextMenu(const QPoint &position);
+    // Tidying the catalogue (tarvik_gardening.cpp): a subject or location renamed or removed in
+    // every picture, from the context menus of "Available Subjects" and of the location box.
     void renameEverywhere(const GardenChange &change);
 
     // The zoom view (tarvik_zoom.cpp).
@@ -184,31 +162,43 @@ private:
     // Accessible names, labels' buddies and Alt+letter shortcuts (tarvik_accessibility.cpp).
     void describeControls();
 
-    // Rebuilds the known locations and subjects from the listed names (tarvik_lists.cpp).
+    // Folders (tarvik_folders.cpp): Enter in the folder list, the drive list losing the focus.
+    void Dir1_Open();
+    void Drive1_LostFocus();
+    // Hides the folder and drive lists, which open and close together.
+    void closeBrowseLists();
+
+    // The selected picture's thumbnail, decoded off the window's thread, shown once it is
+    // (tarvik_selection.cpp).
+    void thumbnails_Decoded(const Result<PictureRef> &loaded);
+    // The record of no picture, while the file list has no selection: no thumbnail, no size,
+    // every field of the record empty.
+    void ShowEmptyRecord();
+
+    // The known lists (tarvik_lists.cpp): built afresh from the listed names, and edited as the
+    // names change.
     void RefreshLists();
-    // Keeps the known lists and the filter's records up to date with a change of the listed
-    // names, placed into the list without listing it afresh.
-    void File1_ListedAboutToChange();
-    void File1_ListedChanged(const ListedChange &change);
+    void knownValues_Edited(const QList<KnownValueCounts::Edit> &edits);
     // The extension box shows the last listed file's extension, as the known lists leave it.
     void showLastExtension();
-    // Places renames the program made into the list; afterwards the location box's text is empty
-    // and the extension box shows the last listed file's, as when the lists are built afresh.
-    // `before` is the watcher's mark of the folder before the renames.
-    void takeRenames(const QList<SavedRename> &renames, const std::optional<qint64> &before,
-                     bool back = false);
+    // The program renamed files of the folder shown: the location box's text is empty and the
+    // extension box shows the last listed file's, as when the lists are built afresh.
+    void renames_Renamed();
 
-    // The live list (tarvik_live.cpp): the watcher's notices of the folder shown, gathered into
-    // one reading of the folder.
-    void wireLiveList();
-    void watchListedFolder();
-    // Hides the folder and drive lists, which open and close together (tarvik_folders.cpp).
-    void closeBrowseLists();
+    // The live list (tarvik_live.cpp): another program changed the folder shown, and the model
+    // placed the changes. The record on show stays; should its picture have gone, a save of it
+    // says what became of it.
+    void follower_AboutToFollow();
+    void follower_Followed();
 
     // The filter box and the context menus (tarvik_filter.cpp, tarvik_gardening.cpp).
     void createFinding();
+    void filterbox_Change();
+    void findPictures_Triggered();
     void applyFilter();
     void showFilterCount();
+    void sublist_ContextMenu(const QPoint &position);
+    void piclocation_ContextMenu(const QPoint &position);
     // The gardening actions for `value`, added to `menu`.
     void addGardening(QMenu *menu, const QString &value, bool subject);
     // Gives `change` a new value asked of the user; false when the user entered none.
@@ -216,54 +206,26 @@ private:
 
     // Undo and redo (tarvik_undo.cpp): the shortcuts, the tooltip that tells them, the title.
     void wireUndo();
-    // Undoes (`back`) or redoes a save in the folder shown.
+    void undoSave_Triggered();
+    void redoSave_Triggered();
+    // Undoes (`back`) or redoes a save in the folder shown, and selects its file.
     void stepThroughSaves(bool back);
-    // Takes the renames of an undo or redo into the list and selects `name`, which loads its
-    // record.
-    void showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name,
-                         const std::optional<qint64> &before);
-    // The title tells `note` until the user acts or a few seconds have passed.
-    void showTitleNote(const QString &note);
-    void restoreTitle();
+
     // Opens `folder` through the folder box; false, with the box as it was, when it cannot be
     // listed (tarvik_commandline.cpp).
     bool openThroughFolderBox(const QString &folder);
 
     CatalogHost m_host;
-    QString m_separator;
+    // The models the window presents, and what is current.
+    CatalogContext *m_context;
+    // Whether the record shown is to be saved.
     bool m_changed = false;
-    QPointer<Form2> m_form2;
     // Decodes the selected picture's thumbnail while the record is already being edited.
     ThumbnailDecoder *m_thumbnails = nullptr;
     // The thumbnail was clicked while it was being decoded: the zoom view opens once it is shown.
     bool m_zoomWhenDecoded = false;
+    QPointer<Form2> m_form2;
     QPointer<frmAbout> m_about;
-    // False while the selected picture's record has not been loaded in full (a step of the
-    // selection failed): saving it then could write a wrong date into its name.
-    bool m_recordComplete = false;
-    // Set by every build of the known lists; lets start-up build them once.
-    bool m_listsBuilt = false;
-    // Every save since the start, to be undone and redone.
-    SaveHistory m_history;
-    // The window's own title, which a note after an undo or redo replaces for a while.
-    QString m_title;
-    QTimer *m_titleTimer = nullptr;
-    // The filter of the filter box, and the listed records decoded for it.
-    PictureFilter m_filter;
-    PictureIndex m_index;
-    // Whether the index was built from the names listed before the change being taken.
-    bool m_indexFollows = false;
-    // The known locations and subjects, counted.
-    KnownValueCounts m_known;
-    bool m_knownCounted = false;
-    // The notices of the folder watcher, gathered: the reading waits for a short calm, and at
-    // most a while after the first notice.
-    QTimer *m_followTimer = nullptr;
-    QElapsedTimer m_firstNotice;
-    // The watcher's mark of the folder when the list last showed all of it: a notice that finds
-    // it unchanged (the program's own renames, taken already) reads nothing.
-    std::optional<qint64> m_folderShown;
-    // The picture whose record is on show when another program took it away; a save of the
-    // record then says what became of it.
-    QString m_goneOnShow;
+    // The window's title, which tells for a while what an undo or redo did.
+    TitleNote *m_titleNote = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "combobox.h"
 #include "designfont.h"
@@ -88,11 +89,8 @@ void tarvik::createFinding()
 
 void tarvik::filterbox_Change()
 {
-    const PictureFilter filter = ParseFilterText(filterbox->text());
-    if (filter == m_filter)
-        return;
-    m_filter = filter;
-    applyFilter();
+    if (m_context->setFilter(ParseFilterText(filterbox->text())))
+        applyFilter();
 }
 
 void tarvik::findPictures_Triggered()
@@ -118,21 +116,11 @@ void tarvik::showOnlyLocation(const QString &location)
 
 void tarvik::applyFilter()
 {
-    if (m_filter.isEmpty()) {
+    if (m_context->filter().isEmpty()) {
         File1->setRowFilter({});
     } else {
-        File1->setRowFilter(
-            [this](const QStringList &names) {
-                if (!m_index.isBuiltFrom(names))
-                    m_index.build(names, m_separator);
-                return m_index.matching(m_filter);
-            },
-            [this](qsizetype position) {
-                const QStringList &names = File1->AllNames();
-                if (!m_index.isBuiltFrom(names))
-                    m_index.build(names, m_separator);
-                return m_index.matches(position, m_filter);
-            });
+        File1->setRowFilter([this](const QStringList &names) { return m_context->matching(names); },
+                            [this](qsizetype position) { return m_context->matches(position); });
     }
     showFilterCount();
 }

@@ -78,7 +78,6 @@ void tarvik::directory_Change()
         m_host.reporter.report(listed.error());
         return;
     }
-    watchListedFolder();
     if (const Status stored =
             m_host.settings.write(settingsApplication, settingsSection, settingsKey, File1->Path());
         !stored) {

@@ -5,19 +5,22 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "combobox.h"
 #include "filelist.h"
-#include "fileservice.h"
-#include "folderwatcher.h"
 #include "gardeningplan.h"
 #include "messagereporter.h"
 #include "questioner.h"
+#include "renamepipeline.h"
+#include "titlenote.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressDialog>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +86,7 @@ bool tarvik::askNewValue(GardenChange &change)
 void tarvik::renameEverywhere(const GardenChange &change)
 {
     const QString folder = File1->Path();
-    const GardeningPlan plan = PlanGardening(File1->AllNames(), m_separator, change);
+    const GardeningPlan plan = PlanGardening(File1->AllNames(), m_context->separator(), change);
     if (plan.renames.isEmpty()) {
         m_host.reporter.report(CatalogMessages::nothingToGarden(change, plan.leftAlone));
         return;
@@ -107,33 +110,27 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setAutoClose(false);
     progress.setAutoReset(false);
 
-    const std::optional<qint64> before = m_host.watcher.mark();
-    QList<SavedRename> done;
-    QList<std::pair<QString, QString>> failed;
-    qsizetype tried = 0;
-    for (const auto &[before, after] : plan.renames) {
-        progress.setValue(int(tried));
-        if (progress.wasCanceled())
-            break;
-        ++tried;
-        if (const Status renamed = m_host.files.rename(folder, before, after); !renamed) {
-            failed.append({before, renamed.error()});
-            continue;
-        }
-        done.append({folder, before, after});
-        if (before == selected)
-            reselect = after;
-    }
+    std::atomic<bool> stopped = false;
+    const GardeningRun run = m_context->renames().garden(
+        folder, plan,
+        [&progress, &stopped](qsizetype tried) {
+            progress.setValue(int(tried));
+            if (progress.wasCanceled())
+                stopped = true;
+        },
+        stopped);
     progress.setValue(int(count));
-    m_history.recordStep(folder, done);
+    for (const SavedRename &rename : run.done) {
+        if (rename.before == selected)
+            reselect = rename.after;
+    }
 
-    takeRenames(done, before);
     if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty())
         File1->setListIndex(row);
 
-    if (failed.isEmpty() && tried == count && plan.leftAlone.isEmpty())
-        showTitleNote(CatalogMessages::gardened(done.size()));
+    if (run.failed.isEmpty() && run.tried == count && plan.leftAlone.isEmpty())
+        m_titleNote->show(CatalogMessages::gardened(run.done.size()));
     else
-        m_host.reporter.report(CatalogMessages::gardenReport(change, done.size(), failed,
-                                                             count - tried, plan.leftAlone));
+        m_host.reporter.report(CatalogMessages::gardenReport(change, run.done.size(), run.failed,
+                                                             count - run.tried, plan.leftAlone));
 }

@@ -3,38 +3,27 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "combobox.h"
 #include "filelist.h"
-#include "folderwatcher.h"
 #include "knownvalues.h"
 #include "picturerecord.h"
-#include "savehistory.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-
-namespace {
-
-// Above this many names changed at once, the filter's records are decoded afresh when next needed
-// rather than followed name by name.
-constexpr qsizetype mostIndexChanges = 256;
-
-} // namespace
 
 void tarvik::RefreshLists()
 {
     sublist->clear();
     piclocation->clearListAndText();
-    m_goneOnShow.clear();
+    m_context->setGoneOnShow(QString());
 
-    // Every listed name, also those a filter hides. The values are counted only when the list
-    // first changes, so that opening a folder costs no more than collecting them.
-    const QStringList &names = File1->AllNames();
-    m_knownCounted = false;
-    m_listsBuilt = true;
-    if (names.isEmpty())
+    // Every listed name, also those a filter hides.
+    if (File1->AllNames().isEmpty()) {
+        (void)m_context->collectKnownValues();
         return;
-    const KnownValues known = CollectKnownValues(names, m_separator);
+    }
+    const KnownValues known = m_context->collectKnownValues();
 
     // The extension box is left showing the last listed file's extension.
     filetype->setText(known.lastExtension);
@@ -42,24 +31,8 @@ void tarvik::RefreshLists()
     sublist->addItems(known.subjects);
 }
 
-void tarvik::File1_ListedAboutToChange()
+void tarvik::knownValues_Edited(const QList<KnownValueCounts::Edit> &edits)
 {
-    m_indexFollows = m_index.isBuiltFrom(File1->AllNames());
-    if (!m_knownCounted) {
-        m_known.build(File1->AllNames(), m_separator);
-        m_knownCounted = true;
-    }
-}
-
-void tarvik::File1_ListedChanged(const ListedChange &change)
-{
-    const QStringList &names = File1->AllNames();
-    if (m_indexFollows && change.removed.size() + change.inserted.size() <= mostIndexChanges)
-        m_index.follow(names, change.removed, change.inserted);
-
-    const QList<KnownValueCounts::Edit> edits =
-        m_known.update(names, change.gone, change.came,
-                       [this](const QString &name) { return File1->placeOf(name); });
     for (const KnownValueCounts::Edit &edit : edits) {
         if (edit.location && edit.insert)
             piclocation->insertEntry(int(edit.at), edit.value);
@@ -72,22 +45,8 @@ void tarvik::File1_ListedChanged(const ListedChange &change)
     }
 }
 
-void tarvik::takeRenames(const QList<SavedRename> &renames, const std::optional<qint64> &before,
-                         bool back)
+void tarvik::renames_Renamed()
 {
-    QList<std::pair<QString, QString>> made;
-    made.reserve(renames.size());
-    for (const SavedRename &rename : renames) {
-        if (back)
-            made.prepend({rename.after, rename.before});
-        else
-            made.append({rename.before, rename.after});
-    }
-    File1->takeRenames(made);
-    // Where the list showed the whole folder before, it does after: the watcher's notice of these
-    // renames then reads nothing.
-    if (before && before == m_folderShown)
-        m_folderShown = m_host.watcher.mark();
     piclocation->clearEditText();
     showLastExtension();
 }

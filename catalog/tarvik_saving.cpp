@@ -3,17 +3,17 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "combobox.h"
 #include "datepicker.h"
 #include "filelist.h"
 #include "fileservice.h"
-#include "folderwatcher.h"
 #include "messagereporter.h"
 #include "nativename.h"
 #include "picturerecord.h"
 #include "questioner.h"
-#include "savehistory.h"
+#include "renamepipeline.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,16 +23,16 @@
 void tarvik::update_Click()
 {
     const int position = File1->ListIndex();
-    if (!m_changed || (position < 0 && m_goneOnShow.isEmpty()))
+    if (!m_changed || (position < 0 && m_context->goneOnShow().isEmpty()))
         return;
     // The record on show may be of a picture another program took away since: the save then says
     // what became of it.
-    const QString listed = position >= 0 ? File1->List(position) : m_goneOnShow;
+    const QString listed = position >= 0 ? File1->List(position) : m_context->goneOnShow();
     if (HoldsStrayBytes(listed)) {
         m_host.reporter.report(CatalogMessages::notSavedStrayBytes(ReadableName(listed)));
         return;
     }
-    if (!m_recordComplete) {
+    if (!m_context->recordComplete()) {
         m_host.reporter.report(CatalogMessages::notSavedIncomplete(listed));
         return;
     }
@@ -47,7 +47,7 @@ void tarvik::update_Click()
     // The file's own extension, even when its name failed the picture test and the extension box
     // still shows another file's.
     record.extension = SplitExtension(listed).second;
-    const QString composed = ComposeFileName(record, m_separator);
+    const QString composed = ComposeFileName(record, m_context->separator());
 
     const QString folder = File1->Path();
     const Result<QString> current = m_host.files.currentName(folder, listed);
@@ -58,29 +58,23 @@ void tarvik::update_Click()
 
     // Text of the name that the fields could not show would go without a word: ask first. Keeping
     // the name leaves the fields and the selection as they are.
-    if (const QStringList dropped = DroppedTexts(listed, m_separator);
+    if (const QStringList dropped = DroppedTexts(listed, m_context->separator());
         !dropped.isEmpty() &&
         !m_host.questioner.confirm(CatalogMessages::saveDropsText(listed, dropped, composed),
                                    CatalogMessages::saveAnyway(), CatalogMessages::keepTheName()))
         return;
-    const std::optional<qint64> before = m_host.watcher.mark();
-    if (*current != composed) {
-        if (const Status renamed = m_host.files.rename(folder, *current, composed); !renamed) {
-            m_host.reporter.report(renamed.error());
-            return;
-        }
-        m_history.recordSave(folder, *current, composed);
+    // The fields are cleared only once the file carries the record, so that a failed save leaves
+    // every field as the user left it. The list takes the rename; the folder is not read again.
+    const bool placeholder = piclocation->Text() == locationPlaceholder;
+    if (const Status saved = m_context->renames().save(folder, listed, *current, composed);
+        !saved) {
+        m_host.reporter.report(saved.error());
+        return;
     }
-
-    // Cleared only once the file carries the record, so that a failed save leaves every field
-    // as the user left it.
-    if (piclocation->Text() == locationPlaceholder)
+    if (placeholder)
         piclocation->setText(QString());
     m_changed = false;
     filename->setText(QString());
-
-    // The list takes the rename; the folder is not read again.
-    takeRenames({{folder, listed, composed}}, before);
     if (position < 0)
         return;
 

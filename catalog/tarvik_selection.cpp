@@ -2,6 +2,7 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "combobox.h"
 #include "datepicker.h"
@@ -26,8 +27,8 @@ void tarvik::File1_Click()
     Dir1->setVisible(false);
     Drive1->setVisible(false);
 
-    m_recordComplete = false;
-    m_goneOnShow.clear();
+    m_context->setRecordComplete(false);
+    m_context->setGoneOnShow(QString());
     const int index = File1->ListIndex();
     if (index < 0)
         return;
@@ -54,7 +55,7 @@ void tarvik::File1_Click()
     subjects->clear();
 
     // A name that is not UTF-8 text shows its stray bytes as replacement characters.
-    const PictureRecord record = ParseFileName(ReadableName(name), m_separator);
+    const PictureRecord record = ParseFileName(ReadableName(name), m_context->separator());
     filename->setText(record.title);
     if (record.date) {
         if (*record.date < dtpick->minimumDate() || *record.date > dtpick->maximumDate()) {
@@ -81,7 +82,7 @@ void tarvik::File1_Click()
 
     if (piclocation->Text().isEmpty())
         piclocation->setText(locationPlaceholder.toString());
-    m_recordComplete = true;
+    m_context->setRecordComplete(true);
 }
 
 void tarvik::thumbnails_Decoded(const Result<PictureRef> &loaded)
@@ -100,10 +101,10 @@ bool tarvik::thumbnailDecoding() const
 
 void tarvik::ShowEmptyRecord()
 {
-    m_recordComplete = false;
+    m_context->setRecordComplete(false);
     m_thumbnails->withdraw();
     m_zoomWhenDecoded = false;
-    m_goneOnShow.clear();
+    m_context->setGoneOnShow(QString());
     Image1->setPicture({});
     lblsize->setText(QString());
     filename->setText(QString());

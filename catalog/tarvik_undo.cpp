@@ -4,28 +4,23 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "filelist.h"
-#include "folderwatcher.h"
 #include "messagereporter.h"
+#include "modelmessages.h"
+#include "renamepipeline.h"
+#include "titlenote.h"
 #include "undokeyfilter.h"
 
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// How long the title tells of an undo or redo, unless the user acts before.
-constexpr int titleNoteMilliseconds = 4000;
-
-} // namespace
-
 void tarvik::wireUndo()
 {
-    m_title = windowTitle();
+    m_titleNote = new TitleNote(*this);
 
     undoSave = new QAction(this);
     undoSave->setObjectName(u"undoSave"_s);
@@ -41,11 +36,7 @@ void tarvik::wireUndo()
     connect(redoSave, &QAction::triggered, this, &tarvik::redoSave_Triggered);
     update->setToolTip(CatalogMessages::saveTip());
 
-    m_titleTimer = new QTimer(this);
-    m_titleTimer->setSingleShot(true);
-    m_titleTimer->setInterval(titleNoteMilliseconds);
-    connect(m_titleTimer, &QTimer::timeout, this, &tarvik::restoreTitle);
-    connect(new UndoKeyFilter(this), &UndoKeyFilter::userActed, this, &tarvik::restoreTitle);
+    connect(new UndoKeyFilter(this), &UndoKeyFilter::userActed, m_titleNote, &TitleNote::restore);
 }
 
 void tarvik::undoSave_Triggered()
@@ -61,15 +52,15 @@ void tarvik::redoSave_Triggered()
 void tarvik::stepThroughSaves(bool back)
 {
     const QString folder = File1->Path();
-    if (back ? !m_history.canUndo(folder) : !m_history.canRedo(folder)) {
-        showTitleNote(back ? CatalogMessages::nothingToUndo() : CatalogMessages::nothingToRedo());
+    RenamePipeline &renames = m_context->renames();
+    if (back ? !renames.canUndo(folder) : !renames.canRedo(folder)) {
+        m_titleNote->show(ModelMessages::nothingToStep(back));
         return;
     }
-    const std::optional<qint64> before = m_host.watcher.mark();
-    const Result<QList<SavedRename>> step =
-        back ? m_history.undoStep(m_host.files, folder) : m_history.redoStep(m_host.files, folder);
+    // The list takes the renames as they are made.
+    const Result<QList<SavedRename>> step = back ? renames.undo(folder) : renames.redo(folder);
     if (!step) {
-        restoreTitle();
+        m_titleNote->restore();
         m_host.reporter.report(step.error());
         return;
     }
@@ -77,30 +68,10 @@ void tarvik::stepThroughSaves(bool back)
     const SavedRename &first = step->first();
     const QString name = back ? first.before : first.after;
     if (step->size() > 1)
-        showTitleNote(back ? CatalogMessages::undoneMany(step->size())
-                           : CatalogMessages::redoneMany(step->size()));
+        m_titleNote->show(back ? CatalogMessages::undoneMany(step->size())
+                               : CatalogMessages::redoneMany(step->size()));
     else
-        showTitleNote(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
-    showRenamedFile(*step, back, name, before);
-}
-
-void tarvik::showRenamedFile(const QList<SavedRename> &renames, bool back, const QString &name,
-                             const std::optional<qint64> &before)
-{
-    takeRenames(renames, before, back);
+        m_titleNote->show(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
     // Selecting loads the file's record.
     File1->setListIndex(File1->rowOf(name));
-}
-
-void tarvik::showTitleNote(const QString &note)
-{
-    setWindowTitle(CatalogMessages::titleNote(m_title, note));
-    m_titleTimer->start();
-}
-
-void tarvik::restoreTitle()
-{
-    m_titleTimer->stop();
-    if (windowTitle() != m_title)
-        setWindowTitle(m_title);
 }

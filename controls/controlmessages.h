@@ -10,7 +10,5 @@ class ControlMessages
     Q_DECLARE_TR_FUNCTIONS(ControlMessages)
 
 public:
-    [[nodiscard]] static QString noFolderToList();
     [[nodiscard]] static QString noFolderToOpen();
-    [[nodiscard]] static QString noFolderToReadAgain();
 };

@@ -1,19 +1,17 @@
 #include "filelist.h"
 
-#include "controlmessages.h"
-#include "filelisting.h"
 #include "filelistmodel.h"
-#include "fileservice.h"
-#include "nameorder.h"
-#include "nativename.h"
-#include "pathnames.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+// Above this many rows changed, the entries are shown afresh rather than row by row.
+constexpr qsizetype mostRowChanges = 256;
 
 bool isNavigationKey(int key)
 {
@@ -32,9 +30,8 @@ bool isNavigationKey(int key)
 
 } // namespace
 
-FileList::FileList(FileService &files, QWidget *parent)
-    : QListView(parent), m_files(files), m_model(new FileListModel(this)),
-      m_pattern(QStringLiteral("*")), m_listed(std::make_unique<SortedNames>())
+FileList::FileList(FolderModel &folder, QWidget *parent)
+    : QListView(parent), m_folder(folder), m_model(new FileListModel(this))
 {
     setModel(m_model);
     setUniformItemSizes(true);
@@ -43,54 +40,41 @@ FileList::FileList(FileService &files, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     connect(this, &FileList::Click, this, [this] { m_hiddenSelection.clear(); });
+    connect(&m_folder, &FolderModel::listed, this, &FileList::folder_Listed);
+    connect(&m_folder, &FolderModel::changed, this, &FileList::folder_Changed);
+    folder_Listed();
 }
 
 FileList::~FileList() = default;
 
 QString FileList::Pattern() const
 {
-    return m_pattern;
+    return m_folder.pattern();
 }
 
 void FileList::setPattern(const QString &pattern)
 {
-    m_pattern = pattern;
-    showMatching();
+    m_folder.setPattern(pattern);
+}
+
+bool FileList::showsHiddenFiles() const
+{
+    return m_folder.showsHiddenFiles();
+}
+
+void FileList::setShowsHiddenFiles(bool shown)
+{
+    m_folder.setShowsHiddenFiles(shown);
 }
 
 QString FileList::Path() const
 {
-    return m_path;
+    return m_folder.path();
 }
 
 Status FileList::setPath(const QString &path)
 {
-    const QString folder = FullFolderPath(path);
-    if (folder.isEmpty())
-        return Status::failure(ControlMessages::noFolderToList());
-    Result<QStringList> names = m_files.listFiles(folder);
-    if (!names)
-        return Status::failure(names.error());
-    const bool sameFolder = folder == m_path;
-    m_path = folder;
-    QStringList scanned = std::move(names).value();
-    if (sameFolder)
-        putRenamesIntoScan();
-    else
-        m_renamedSinceScan.clear();
-    if (sameFolder && m_order && m_order->isCurrent()) {
-        // Only the names that came or went are placed, unless too much changed.
-        Rescan rescan = MergeRescan(*m_order, m_scanned, *m_listed, std::move(scanned), filter());
-        m_scanned = std::move(rescan.scanned);
-        if (rescan.listed) {
-            showListed(std::move(*rescan.listed));
-            return {};
-        }
-    } else {
-        m_scanned = std::move(scanned);
-    }
-    showMatching();
-    return {};
+    return m_folder.open(path);
 }
 
 QString FileList::List(int index) const
@@ -113,7 +97,23 @@ const QStringList &FileList::Names() const
 
 const QStringList &FileList::AllNames() const
 {
-    return m_listed->names;
+    return m_folder.names();
+}
+
+qsizetype FileList::placeOf(const QString &name) const
+{
+    return m_folder.placeOf(name);
+}
+
+int FileList::shownPlaceOf(const QString &name) const
+{
+    return int(m_folder.placeAmong(m_model->names(), name));
+}
+
+int FileList::rowOf(const QString &name) const
+{
+    const int row = shownPlaceOf(name);
+    return row < ListCount() && List(row) == name ? row : -1;
 }
 
 void FileList::setRowFilter(RowFilter filter, RowTest test)
@@ -160,9 +160,7 @@ void FileList::setListIndex(int index)
 
 Status FileList::Refresh()
 {
-    if (m_path.isEmpty())
-        return Status::failure(ControlMessages::noFolderToReadAgain());
-    return setPath(m_path);
+    return m_folder.reread();
 }
 
 QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex &index,
@@ -216,34 +214,8 @@ void FileList::keyPressEvent(QKeyEvent *event)
         Q_EMIT Click();
 }
 
-bool FileList::showsHiddenFiles() const
+void FileList::folder_Listed()
 {
-    return m_showsHidden;
-}
-
-void FileList::setShowsHiddenFiles(bool shown)
-{
-    if (shown == m_showsHidden)
-        return;
-    m_showsHidden = shown;
-    showMatching();
-}
-
-ListingFilter FileList::filter() const
-{
-    return {.pattern = m_pattern, .showsHidden = m_showsHidden};
-}
-
-void FileList::showMatching()
-{
-    if (!m_order || !m_order->isCurrent())
-        m_order = std::make_unique<NameOrder>();
-    showListed(ListMatching(*m_order, m_scanned, filter()));
-}
-
-void FileList::showListed(SortedNames listed)
-{
-    *m_listed = std::move(listed);
     m_hiddenSelection.clear();
     showFiltered();
 }
@@ -251,14 +223,102 @@ void FileList::showListed(SortedNames listed)
 void FileList::showFiltered()
 {
     if (!m_rowFilter) {
-        m_model->setNames(m_listed->names);
+        m_model->setNames(m_folder.names());
         return;
     }
-    const QStringList &all = m_listed->names;
+    const QStringList &all = m_folder.names();
     const QList<qsizetype> rows = m_rowFilter(all);
     QStringList shown;
     shown.reserve(rows.size());
     for (const qsizetype row : rows)
         shown.append(all.at(row));
     m_model->setNames(std::move(shown));
+}
+
+void FileList::folder_Changed(const ListedChange &change)
+{
+    // A selection that a filter hides follows its picture's renames.
+    for (const auto &[before, after] : change.renames) {
+        if (m_hiddenSelection == before)
+            m_hiddenSelection = after;
+    }
+    showChange(change);
+}
+
+void FileList::showChange(const ListedChange &change)
+{
+    if (change.removed.size() + change.inserted.size() > mostRowChanges ||
+        (m_rowFilter && !m_rowTest)) {
+        showKeepingView();
+        return;
+    }
+    if (!m_rowFilter) {
+        // A single rename, as a save makes, moves one row: the view, which lays out all its rows
+        // again after a row comes or goes, only repaints.
+        if (change.removed.size() == 1 && change.inserted.size() == 1) {
+            moveShownRow(int(change.removed.first()), int(change.inserted.first()),
+                         change.came.first());
+            return;
+        }
+        for (auto at = change.removed.crbegin(); at != change.removed.crend(); ++at)
+            removeShownRow(int(*at));
+        for (qsizetype i = 0; i < change.inserted.size(); ++i)
+            m_model->insertName(int(change.inserted.at(i)), change.came.at(i));
+        return;
+    }
+    for (const QString &name : change.gone) {
+        if (const int row = rowOf(name); row >= 0)
+            removeShownRow(row);
+    }
+    for (qsizetype i = 0; i < change.inserted.size(); ++i) {
+        if (m_rowTest(change.inserted.at(i)))
+            m_model->insertName(shownPlaceOf(change.came.at(i)), change.came.at(i));
+    }
+}
+void FileList::removeShownRow(int row)
+{
+    // The view would make the next entry current, and so selected, without a Click: the fields
+    // would still show the record of the entry that went. Nothing is selected instead.
+    if (currentIndex().row() == row)
+        selectionModel()->clear();
+    m_model->removeName(row);
+}
+
+void FileList::moveShownRow(int from, int to, const QString &name)
+{
+    // Where the current entry goes, as a removal and an insertion would place it.
+    const QModelIndex current = currentIndex();
+    const bool selected = current.isValid() && selectionModel()->isSelected(current);
+    m_model->moveName(from, to, name);
+    viewport()->update();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    if (row == from) {
+        selectionModel()->clear();
+        return;
+    }
+    const int left = row > from ? row - 1 : row;
+    const int placed = left >= to ? left + 1 : left;
+    if (placed != row)
+        selectionModel()->setCurrentIndex(m_model->index(placed),
+                                          selected ? QItemSelectionModel::ClearAndSelect
+                                                   : QItemSelectionModel::NoUpdate);
+}
+
+void FileList::showKeepingView()
+{
+    const QString selected = ListIndex() >= 0 ? List(ListIndex()) : QString();
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    const QString topName = top.isValid() ? List(top.row()) : QString();
+    showFiltered();
+    if (!selected.isEmpty()) {
+        if (const int row = rowOf(selected); row >= 0)
+            selectionModel()->setCurrentIndex(m_model->index(row),
+                                              QItemSelectionModel::ClearAndSelect);
+    }
+    if (!topName.isEmpty() && ListCount() > 0) {
+        const int row = std::min(shownPlaceOf(topName), ListCount() - 1);
+        scrollTo(m_model->index(row), QAbstractItemView::PositionAtTop);
+    }
 }

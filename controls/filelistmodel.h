@@ -49,8 +49,6 @@ public:
             std::rotate(at + to, at + from, at + from + 1);
         m_names[to] = name;
     }
-    // Takes `names`, equal to those shown, to share them.
-    void adopt(const QStringList &names) { m_names = names; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {

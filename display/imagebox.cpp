@@ -61,56 +61,33 @@ void ImageBox::setStretch(bool stretch)
     update();
 }
 
-float ImageBox::Left() const
-{
-    return m_left;
-}
-
-float ImageBox::Top() const
-{
-    return m_top;
-}
-
-float ImageBox::Width() const
-{
-    return m_width;
-}
-
-float ImageBox::Height() const
-{
-    return m_height;
-}
-
 void ImageBox::setLeft(float left)
 {
-    m_left = left;
+    m_placement.Left = left;
     placeWidget();
 }
 
 void ImageBox::setTop(float top)
 {
-    m_top = top;
+    m_placement.Top = top;
     placeWidget();
 }
 
 void ImageBox::setWidth(float width)
 {
-    m_width = width;
+    m_placement.Width = width;
     placeWidget();
 }
 
 void ImageBox::setHeight(float height)
 {
-    m_height = height;
+    m_placement.Height = height;
     placeWidget();
 }
 
 void ImageBox::place(const ImagePlacement &placement)
 {
-    m_left = placement.Left;
-    m_top = placement.Top;
-    m_width = placement.Width;
-    m_height = placement.Height;
+    m_placement = placement;
     placeWidget();
 }
 
@@ -162,8 +139,8 @@ void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 // precision, where adding the half cannot round up a value just below it.
 void ImageBox::placeWidget()
 {
-    setGeometry(qRound(double(m_left)), qRound(double(m_top)), qRound(double(m_width)),
-                qRound(double(m_height)));
+    setGeometry(qRound(double(m_placement.Left)), qRound(double(m_placement.Top)),
+                qRound(double(m_placement.Width)), qRound(double(m_placement.Height)));
 }
 
 // Without stretching the control is as large as its picture drawn unscaled.
@@ -172,7 +149,7 @@ void ImageBox::takeNaturalSize()
     if (!m_picture)
         return;
     const QSize natural = m_picture->size();
-    m_width = float(natural.width());
-    m_height = float(natural.height());
+    m_placement.Width = float(natural.width());
+    m_placement.Height = float(natural.height());
     placeWidget();
 }

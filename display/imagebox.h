@@ -35,10 +35,10 @@ public:
     bool Stretch() const;
     void setStretch(bool stretch);
 
-    float Left() const;
-    float Top() const;
-    float Width() const;
-    float Height() const;
+    float Left() const { return m_placement.Left; }
+    float Top() const { return m_placement.Top; }
+    float Width() const { return m_placement.Width; }
+    float Height() const { return m_placement.Height; }
     void setLeft(float left);
     void setTop(float top);
     void setWidth(float width);
@@ -63,8 +63,5 @@ private:
     QString m_message;
     bool m_stretch = false;
     bool m_pressed = false;
-    float m_left = 0;
-    float m_top = 0;
-    float m_width = 0;
-    float m_height = 0;
+    ImagePlacement m_placement;
 };

@@ -33,6 +33,25 @@ struct DesktopEntry
     bool hidden = false;
 };
 
+// What the character after a backslash stands for in a desktop entry value: \s, \n, \t and \r
+// for a space, a new line, a tab and a carriage return; any other, the backslash among them, for
+// itself.
+QChar unescaped(QChar escaped)
+{
+    switch (escaped.unicode()) {
+    case u's':
+        return u' ';
+    case u'n':
+        return u'\n';
+    case u't':
+        return u'\t';
+    case u'r':
+        return u'\r';
+    default:
+        return escaped;
+    }
+}
+
 // Undoes the escapes of a desktop entry value: \s, \n, \t, \r and \\.
 QString unescapeValue(const QString &value)
 {
@@ -44,24 +63,7 @@ QString unescapeValue(const QString &value)
             text += c;
             continue;
         }
-        const QChar next = value.at(++i);
-        switch (next.unicode()) {
-        case u's':
-            text += u' ';
-            break;
-        case u'n':
-            text += u'\n';
-            break;
-        case u't':
-            text += u'\t';
-            break;
-        case u'r':
-            text += u'\r';
-            break;
-        default:
-            text += next;
-            break;
-        }
+        text += unescaped(value.at(++i));
     }
     return text;
 }

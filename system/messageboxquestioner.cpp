@@ -3,18 +3,10 @@
 #include "applicationtitle.h"
 #include "messageboxreporter.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-
-MessageBoxQuestioner::MessageBoxQuestioner(QWidget *parent) : m_parent(parent) {}
-
-void MessageBoxQuestioner::setParent(QWidget *parent)
-{
-    m_parent = parent;
-}
 
 std::unique_ptr<QMessageBox> MessageBoxQuestioner::questionBox(QWidget *parent,
                                                                const QString &question,
@@ -36,10 +28,7 @@ std::unique_ptr<QMessageBox> MessageBoxQuestioner::questionBox(QWidget *parent,
 bool MessageBoxQuestioner::confirm(const QString &question, const QString &proceed,
                                    const QString &keep)
 {
-    // Over the window the user works in, else over the main window.
-    QWidget *over = QApplication::activeWindow();
-    const std::unique_ptr<QMessageBox> box =
-        questionBox(over ? over : m_parent.data(), question, proceed, keep);
+    const std::unique_ptr<QMessageBox> box = questionBox(over(), question, proceed, keep);
     box->exec();
     return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
@@ -47,10 +36,9 @@ bool MessageBoxQuestioner::confirm(const QString &question, const QString &proce
 std::optional<QString> MessageBoxQuestioner::askText(const QString &question,
                                                      const QString &initial)
 {
-    QWidget *over = QApplication::activeWindow();
     bool entered = false;
-    const QString text = QInputDialog::getText(over ? over : m_parent.data(), ApplicationTitle(),
-                                               question, QLineEdit::Normal, initial, &entered);
+    const QString text = QInputDialog::getText(over(), ApplicationTitle(), question,
+                                               QLineEdit::Normal, initial, &entered);
     if (!entered)
         return std::nullopt;
     return text;

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "dialogparent.h"
 #include "questioner.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <memory>
 
 class QMessageBox;
 
 // Asks each question in a modal message box titled with the application title, with a button for
-// each answer; the answer that keeps things as they are is the default and the Escape answer.
-class MessageBoxQuestioner : public Questioner
+// each answer; the answer that keeps things as they are is the default and the Escape answer. The
+// box opens over the window the user works in, else over the parent.
+class MessageBoxQuestioner : public Questioner, private DialogParent
 {
 public:
-    explicit MessageBoxQuestioner(QWidget *parent = nullptr);
+    using DialogParent::DialogParent;
+    using DialogParent::setParent;
 
-    void setParent(QWidget *parent);
     bool confirm(const QString &question, const QString &proceed, const QString &keep) override;
     std::optional<QString> askText(const QString &question, const QString &initial) override;
 
@@ -26,7 +25,4 @@ public:
                                                                   const QString &question,
                                                                   const QString &proceed,
                                                                   const QString &keep);
-
-private:
-    QPointer<QWidget> m_parent;
 };

@@ -2,7 +2,6 @@
 
 #include "applicationtitle.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -51,19 +50,10 @@ QString WithLineBreaks(const QString &text, qsizetype longestRun)
     return result;
 }
 
-MessageBoxReporter::MessageBoxReporter(QWidget *parent) : m_parent(parent) {}
-
-void MessageBoxReporter::setParent(QWidget *parent)
-{
-    m_parent = parent;
-}
-
 std::unique_ptr<QMessageBox> MessageBoxReporter::messageBox(const QString &message) const
 {
-    QWidget *over = QApplication::activeWindow();
     return std::make_unique<QMessageBox>(QMessageBox::Warning, ApplicationTitle(),
-                                         WithLineBreaks(message), QMessageBox::Ok,
-                                         over ? over : m_parent.data());
+                                         WithLineBreaks(message), QMessageBox::Ok, over());
 }
 
 void MessageBoxReporter::report(const QString &message)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "dialogparent.h"
 #include "messagereporter.h"
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
@@ -12,20 +11,17 @@ class QMessageBox;
 
 // Shows each failure in a modal message box with an OK button, titled with the application title.
 // A long file name in the message wraps inside the box rather than widening it past the screen.
-class MessageBoxReporter : public MessageReporter
+class MessageBoxReporter : public MessageReporter, private DialogParent
 {
 public:
-    explicit MessageBoxReporter(QWidget *parent = nullptr);
+    using DialogParent::DialogParent;
+    using DialogParent::setParent;
 
-    void setParent(QWidget *parent);
     void report(const QString &message) override;
 
     // The box that report() shows for `message`, over the window the user works in (the About
     // window, say), else over the parent; built, not yet shown.
     [[nodiscard]] std::unique_ptr<QMessageBox> messageBox(const QString &message) const;
-
-private:
-    QPointer<QWidget> m_parent;
 };
 
 // `text` with an invisible break opportunity (a zero-width space) between the characters of every

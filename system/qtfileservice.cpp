@@ -338,15 +338,9 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 
 Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
 {
-    const QString path = JoinPath(folder, name);
-    const auto refuse = [&](const QString &reason) {
-        return Status::failure(SystemMessages::cannotRename(shown(path), newName, reason));
-    };
-
-    if (const Status checked = CheckNewName(newName); !checked)
+    const auto refuse = renameRefusal(folder, name, newName);
+    if (const Status checked = checkBeforeRename(name, newName); !checked)
         return refuse(checked.error());
-    if (!isPlainName(name))
-        return refuse(SystemMessages::notAFileOfTheFolder());
 
     const FileDescriptor dir = openFolder(folder);
     if (!dir.isOpen()) {

@@ -1,7 +1,7 @@
 #include "qtfileservice.h"
 
 #include "namecheck.h"
-#include "qtfileservice_p.h"
+#include "plainreason.h"
 #include "qtfileservice_reasons_p.h"
 #include "systemmessages.h"
 
@@ -14,7 +14,6 @@
 #endif
 
 using namespace FileServiceReasons;
-using namespace FileServiceText;
 
 namespace FileServiceReasons {
 
@@ -47,7 +46,7 @@ QString commonReason(int error)
     case ESTALE:
         return SystemMessages::tr("the network drive does not answer");
     default:
-        return plainReason(qt_error_string(error));
+        return PlainReason(qt_error_string(error));
     }
 }
 

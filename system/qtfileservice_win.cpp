@@ -2,7 +2,7 @@
 
 #include "qtfileservice.h"
 
-#include "namecheck.h"
+#include "plainreason.h"
 #include "qtfileservice_p.h"
 #include "systemmessages.h"
 
@@ -42,7 +42,7 @@ QString windowsReason(DWORD error, const QString &newName)
     case ERROR_HANDLE_DISK_FULL:
         return SystemMessages::tr("the disk is full");
     default:
-        return plainReason(qt_error_string(int(error)));
+        return PlainReason(qt_error_string(int(error)));
     }
 }
 
@@ -117,14 +117,10 @@ Result<QString> QtFileService::currentName(const QString &folder, const QString 
 
 Status QtFileService::rename(const QString &folder, const QString &name, const QString &newName)
 {
-    const QString path = JoinPath(folder, name);
-    const auto refuse = [&](const QString &reason) {
-        return Status::failure(SystemMessages::cannotRename(shown(path), newName, reason));
-    };
-    if (const Status checked = CheckNewName(newName); !checked)
+    const auto refuse = renameRefusal(folder, name, newName);
+    if (const Status checked = checkBeforeRename(name, newName); !checked)
         return refuse(checked.error());
-    if (!isPlainName(name))
-        return refuse(SystemMessages::notAFileOfTheFolder());
+    const QString path = JoinPath(folder, name);
     if (name == newName) {
         if (!QFileInfo::exists(path))
             return refuse(SystemMessages::goneElsewhere());

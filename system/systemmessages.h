@@ -45,16 +45,4 @@ public:
     [[nodiscard]] static QString folderNotProgram();
     [[nodiscard]] static QString notAProgram();
     [[nodiscard]] static QString refusedToRun();
-
-    // The picture loader: why a picture cannot be shown, or is shown only in part, each the end
-    // of a sentence that the picture views begin.
-    [[nodiscard]] static QString pictureCannotBeOpened(const QString &reason);
-    [[nodiscard]] static QString fileCannotBeOpened();
-    [[nodiscard]] static QString pictureFileEmpty();
-    [[nodiscard]] static QString notAPicture();
-    [[nodiscard]] static QString pictureEndsEarly();
-    [[nodiscard]] static QString noPictureData();
-    [[nodiscard]] static QString pictureHeaderDamaged();
-    [[nodiscard]] static QString pictureTooLarge(qint64 megapixels);
-    [[nodiscard]] static QString pictureDataDamaged();
 };

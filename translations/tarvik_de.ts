@@ -46,18 +46,6 @@ Ctrl+Z undoes a save; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
 Strg+Z macht ein Speichern rückgängig; Strg+Umschalt+Z oder Strg+Y stellt es wieder her.</translation>
     </message>
     <message>
-        <source>The save was not undone, and nothing was changed. %1</source>
-        <translation>Das Speichern wurde nicht rückgängig gemacht; es wurde nichts geändert. %1</translation>
-    </message>
-    <message>
-        <source>The save was not redone, and nothing was changed. %1</source>
-        <translation>Das Speichern wurde nicht wiederhergestellt; es wurde nichts geändert. %1</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is named &quot;%2&quot; now: another program renamed it.</source>
-        <translation>Die Datei „%1“ heißt jetzt „%2“: Ein anderes Programm hat sie umbenannt.</translation>
-    </message>
-    <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -68,26 +56,6 @@ Strg+Z macht ein Speichern rückgängig; Strg+Umschalt+Z oder Strg+Y stellt es w
     <message>
         <source>redone: %1</source>
         <translation>wiederhergestellt: %1</translation>
-    </message>
-    <message>
-        <source>nothing to undo</source>
-        <translation>nichts rückgängig zu machen</translation>
-    </message>
-    <message>
-        <source>nothing to redo</source>
-        <translation>nichts wiederherzustellen</translation>
-    </message>
-    <message>
-        <source>The renaming was not undone, and nothing was changed. %1</source>
-        <translation>Das Umbenennen wurde nicht rückgängig gemacht; es wurde nichts geändert. %1</translation>
-    </message>
-    <message>
-        <source>The renaming was not redone, and nothing was changed. %1</source>
-        <translation>Das Umbenennen wurde nicht wiederhergestellt; es wurde nichts geändert. %1</translation>
-    </message>
-    <message>
-        <source>Another file is named &quot;%1&quot; now.</source>
-        <translation>Eine andere Datei heißt jetzt „%1“.</translation>
     </message>
     <message>
         <source>undone: 1 picture renamed</source>
@@ -288,16 +256,8 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
 <context>
     <name>ControlMessages</name>
     <message>
-        <source>No folder was given to list.</source>
-        <translation>Es wurde kein Ordner zum Auflisten angegeben.</translation>
-    </message>
-    <message>
         <source>No folder was given to open.</source>
         <translation>Es wurde kein Ordner zum Öffnen angegeben.</translation>
-    </message>
-    <message>
-        <source>No folder is listed, so there is nothing to read again.</source>
-        <translation>Es ist kein Ordner aufgelistet, also gibt es nichts neu zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -328,6 +288,49 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
     <message>
         <source>Click on image to close</source>
         <translation>Zum Schließen Bild anklicken</translation>
+    </message>
+</context>
+<context>
+    <name>ModelMessages</name>
+    <message>
+        <source>No folder was given to list.</source>
+        <translation>Es wurde kein Ordner zum Auflisten angegeben.</translation>
+    </message>
+    <message>
+        <source>No folder is listed, so there is nothing to read again.</source>
+        <translation>Es ist kein Ordner aufgelistet, also gibt es nichts neu zu lesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is named &quot;%2&quot; now: another program renamed it.</source>
+        <translation>Die Datei „%1“ heißt jetzt „%2“: Ein anderes Programm hat sie umbenannt.</translation>
+    </message>
+    <message>
+        <source>Another file is named &quot;%1&quot; now.</source>
+        <translation>Eine andere Datei heißt jetzt „%1“.</translation>
+    </message>
+    <message>
+        <source>The renaming was not undone, and nothing was changed. %1</source>
+        <translation>Das Umbenennen wurde nicht rückgängig gemacht; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The renaming was not redone, and nothing was changed. %1</source>
+        <translation>Das Umbenennen wurde nicht wiederhergestellt; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The save was not undone, and nothing was changed. %1</source>
+        <translation>Das Speichern wurde nicht rückgängig gemacht; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>The save was not redone, and nothing was changed. %1</source>
+        <translation>Das Speichern wurde nicht wiederhergestellt; es wurde nichts geändert. %1</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nichts wiederherzustellen</translation>
     </message>
 </context>
 <context>
@@ -371,6 +374,45 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
     <message>
         <source>the name holds characters that this system cannot store in a file name</source>
         <translation>der Name enthält Zeichen, die dieses System nicht in einem Dateinamen speichern kann</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMessages</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened (%1)</source>
+        <translation>die Datei kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file ends before the picture does</source>
+        <translation>die Datei bricht vor dem Ende des Bildes ab</translation>
+    </message>
+    <message>
+        <source>the file holds no picture data</source>
+        <translation>die Datei enthält keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s header is damaged</source>
+        <translation>der Dateikopf des Bildes ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the picture is larger than %1 megapixels</source>
+        <translation>das Bild ist größer als %1 Megapixel</translation>
+    </message>
+    <message>
+        <source>the picture data is damaged</source>
+        <translation>die Bilddaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is not a JPEG, GIF, BMP or TIFF picture</source>
+        <translation>die Datei ist kein JPEG-, GIF-, BMP- oder TIFF-Bild</translation>
     </message>
 </context>
 <context>
@@ -528,44 +570,8 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
         <translation>das System hat die Ausführung verweigert</translation>
     </message>
     <message>
-        <source>the file cannot be opened</source>
-        <translation>die Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>the folder&apos;s file system does not take these characters in a name: %1</source>
         <translation>das Dateisystem des Ordners nimmt diese Zeichen in einem Namen nicht an: %1</translation>
-    </message>
-    <message>
-        <source>the file cannot be opened (%1)</source>
-        <translation>die Datei kann nicht geöffnet werden (%1)</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>die Datei ist leer</translation>
-    </message>
-    <message>
-        <source>the file is not a JPEG, GIF, BMP or TIFF picture</source>
-        <translation>die Datei ist kein JPEG-, GIF-, BMP- oder TIFF-Bild</translation>
-    </message>
-    <message>
-        <source>the file ends before the picture does</source>
-        <translation>die Datei bricht vor dem Ende des Bildes ab</translation>
-    </message>
-    <message>
-        <source>the file holds no picture data</source>
-        <translation>die Datei enthält keine Bilddaten</translation>
-    </message>
-    <message>
-        <source>the picture&apos;s header is damaged</source>
-        <translation>der Dateikopf des Bildes ist beschädigt</translation>
-    </message>
-    <message>
-        <source>the picture is larger than %1 megapixels</source>
-        <translation>das Bild ist größer als %1 Megapixel</translation>
-    </message>
-    <message>
-        <source>the picture data is damaged</source>
-        <translation>die Bilddaten sind beschädigt</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "combobox.h"
 #include "fakefolderwatcher.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
@@ -214,11 +215,11 @@ void tst_ListsFollow::randomChangesShowWhatAFreshWindowShows()
             break;
         case 2:
             m_log.last() += u" undo"_s;
-            m_window->undoSave_Triggered();
+            m_window->undoSave->trigger();
             break;
         case 3:
             m_log.last() += u" redo"_s;
-            m_window->redoSave_Triggered();
+            m_window->redoSave->trigger();
             break;
         default:
             changeOutside();

@@ -69,7 +69,8 @@ tarvik &tst_LiveList::open(const QStringList &names)
 
 QStringList tst_LiveList::freshList() const
 {
-    FileList fresh(m_fixture->files);
+    FolderModel freshFolder(m_fixture->files);
+    FileList fresh(freshFolder);
     fresh.setPattern(m_window->File1->Pattern());
     if (!fresh.setPath(m_folder.path()))
         return {};

@@ -10,8 +10,10 @@
 
 #include "combobox.h"
 #include "datepicker.h"
+#include "diskfollower.h"
 #include "picturerecord.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,7 +101,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<CatalogFixture> m_fixture;
-    std::unique_ptr<FileList> m_fresh;
+    std::unique_ptr<FolderModel> m_fresh;
     tarvik *m_window = nullptr;
     QString m_folder;
     QString m_other;
@@ -240,9 +242,9 @@ void tst_NothingLost::randomWalk()
     }
     m_fixture->remember(m_folder);
     m_window = &m_fixture->open();
-    m_fresh = std::make_unique<FileList>(m_fixture->files);
+    m_fresh = std::make_unique<FolderModel>(m_fixture->files);
     m_fresh->setPattern(m_window->File1->Pattern());
-    QVERIFY(m_fresh->setPath(m_folder));
+    QVERIFY(m_fresh->open(m_folder));
     checkList(true, {});
 
     for (int step = 0; step < steps && !QTest::currentTestFailed(); ++step) {
@@ -297,7 +299,7 @@ void tst_NothingLost::catchUp()
 {
     // Time passes before the user acts again: the live list takes what other programs did, as
     // at the end of the calm after the watcher's notice.
-    m_window->followTimer_Timeout();
+    m_window->findChild<DiskFollower *>()->followTimer_Timeout();
 }
 
 void tst_NothingLost::save()
@@ -410,9 +412,9 @@ void tst_NothingLost::undoOrRedo(bool back)
         QTest::keyClick(window.File1, Qt::Key_Z,
                         back ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
     } else if (back) {
-        window.undoSave_Triggered();
+        window.undoSave->trigger();
     } else {
-        window.redoSave_Triggered();
+        window.redoSave->trigger();
     }
 
     if (nothing) {
@@ -516,8 +518,8 @@ void tst_NothingLost::checkList(bool readAgain, const QStringList &listBefore)
         QCOMPARE(shown, listBefore);
         return;
     }
-    QVERIFY(m_fresh->Refresh());
-    QCOMPARE(shown, m_fresh->Names());
+    QVERIFY(m_fresh->reread());
+    QCOMPARE(shown, m_fresh->names());
 }
 
 QTEST_MAIN(tst_NothingLost)

@@ -8,6 +8,7 @@
 #include "displaymessages.h"
 #include "form2.h"
 #include "imagebox.h"
+#include "picturemessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +224,7 @@ void tst_ThumbnailDecoding::aBrokenPictureSaysWhyWhenItsDecodeEnds()
 
     m_loader->release(broken);
     QTRY_COMPARE(window.Image1->message(),
-                 DisplayMessages::cannotShowPicture(SystemMessages::notAPicture()));
+                 DisplayMessages::cannotShowPicture(PictureMessages::notAPicture()));
     QVERIFY(!window.Image1->Picture());
     QCOMPARE(window.lblsize->text(), DisplayMessages::pictureSizeUnknown());
     QVERIFY(m_fixture->reporter.messages.isEmpty());

@@ -75,7 +75,8 @@ void tst_FileList::listsMatchingFiles()
     createFiles(dir.path(), files);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     list.setPattern(pattern);
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(list.Pattern(), pattern);
@@ -112,7 +113,8 @@ void tst_FileList::ordersAsFileManager()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), files);
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(entries(list), expected);
@@ -198,7 +200,8 @@ void tst_FileList::ordersAsQtCollation()
     createFiles(dir.path(), files);
 
     QtFileService service;
-    FileList list(service);
+    FolderModel model(service);
+    FileList list(model);
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(entries(list), collated(files));
@@ -233,7 +236,8 @@ void tst_FileList::refreshGivesTheOrderOfAFreshRead()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), catalogueNames(2000));
     QtFileService service;
-    FileList list(service);
+    FolderModel model(service);
+    FileList list(model);
     list.setPattern(QStringLiteral("*.jpg;*.gif;*.bmp;*.tif"));
     QVERIFY(list.setPath(dir.path()).ok());
 
@@ -242,7 +246,8 @@ void tst_FileList::refreshGivesTheOrderOfAFreshRead()
     createFiles(dir.path(), added);
     QVERIFY(list.Refresh().ok());
 
-    FileList fresh(service);
+    FolderModel freshModel(service);
+    FileList fresh(freshModel);
     fresh.setPattern(list.Pattern());
     QVERIFY(fresh.setPath(dir.path()).ok());
     QCOMPARE(entries(list), entries(fresh));
@@ -270,7 +275,8 @@ void tst_FileList::changingPatternFiltersAgain()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.gif", "c.txt"});
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(entries(list), (QStringList{"a.jpg", "b.gif", "c.txt"}));
     list.setPattern(QStringLiteral("*.gif"));
@@ -286,7 +292,8 @@ void tst_FileList::pathIsFullAndCleaned()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     const QString folder = QDir::cleanPath(dir.path());
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(list.setPath(folder + QStringLiteral("/sub/../")).ok());
     QCOMPARE(list.Path(), folder);
 }
@@ -298,7 +305,8 @@ void tst_FileList::unreadableFolderKeepsPreviousList()
     createFiles(dir.path(), {"a.jpg", "b.jpg"});
     const QString folder = QDir::cleanPath(dir.path());
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(list.setPath(folder).ok());
     list.setListIndex(1);
 
@@ -324,7 +332,8 @@ void tst_FileList::refreshReadsNewFilesAndClearsSelection()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"b.jpg", "d.jpg"});
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(list.setPath(dir.path()).ok());
     list.setListIndex(0);
@@ -343,7 +352,8 @@ void tst_FileList::hiddenFilesAreShownOnRequest()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"._a.jpg", "a.jpg"});
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(list.setPath(dir.path()).ok());
     QCOMPARE(entries(list), QStringList{"a.jpg"});
@@ -363,7 +373,8 @@ void tst_FileList::listsManyFiles()
     names << QStringLiteral("notes.txt") << QStringLiteral("IMG_5.png");
     createFiles(dir.path(), names);
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     list.setPattern(QStringLiteral("*.jpg"));
     QVERIFY(showListing(list, dir.path()));
 

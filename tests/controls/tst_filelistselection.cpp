@@ -43,7 +43,8 @@ void tst_FileListSelection::mouseClickRaisesClickOncePerClick()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(showListing(list, dir.path()));
     QSignalSpy clicks(&list, &FileList::Click);
 
@@ -72,7 +73,8 @@ void tst_FileListSelection::keyboardMoveRaisesClick()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(showListing(list, dir.path()));
     list.setListIndex(0);
     QSignalSpy clicks(&list, &FileList::Click);
@@ -104,7 +106,8 @@ void tst_FileListSelection::firstKeyAfterFocusSelectsTheEntryUnderTheCursor()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg"});
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(showListing(list, dir.path()));
     list.setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(&list, &FileList::Click);
@@ -120,7 +123,8 @@ void tst_FileListSelection::controlClickKeepsTheSelection()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg"});
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(showListing(list, dir.path()));
     list.setListIndex(0);
 
@@ -138,7 +142,8 @@ void tst_FileListSelection::settingListIndexRaisesClick()
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
 
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(list.setPath(dir.path()).ok());
     int indexSeenByClick = -2;
     connect(&list, &FileList::Click, this, [&] { indexSeenByClick = list.ListIndex(); });
@@ -194,13 +199,14 @@ void tst_FileListSelection::renamedEntryMovesAndSelectionFollowsItsName()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
-    FileList list(m_files);
+    FolderModel model(m_files);
+    FileList list(model);
     QVERIFY(showListing(list, dir.path()));
     list.setListIndex(selected);
     QSignalSpy clicks(&list, &FileList::Click);
 
     QVERIFY(QFile::rename(QDir(dir.path()).filePath(before), QDir(dir.path()).filePath(after)));
-    list.takeRenames({{before, after}});
+    model.takeRenames({{before, after}});
 
     QCOMPARE(entries(list), listed);
     QCOMPARE(list.AllNames(), listed);

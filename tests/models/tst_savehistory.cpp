@@ -1,10 +1,12 @@
-// The history of saves on its own, over folders held in memory: the order of undo and redo, each
-// folder apart, and the refusals that change nothing.
+// The history of saves as the rename pipeline takes it, over folders held in memory: the order of
+// undo and redo, each folder apart, and the refusals that change nothing.
 
 #include "memoryfileservice.h"
-#include "savehistory.h"
+#include "renamepipeline.h"
 
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +14,16 @@ namespace {
 
 const QString folderA = u"/pictures/a"_s;
 const QString folderB = u"/pictures/b"_s;
+
+// The rename of a step of one save.
+Result<SavedRename> one(const Result<QList<SavedRename>> &step)
+{
+    if (!step)
+        return Result<SavedRename>::failure(step.error());
+    if (step->size() != 1)
+        return Result<SavedRename>::failure(u"a step of %1 renames"_s.arg(step->size()));
+    return step->first();
+}
 
 } // namespace
 
@@ -28,21 +40,20 @@ private Q_SLOTS:
     void refusedStepChangesNothing();
 
 private:
-    // Renames as a save would, and records it.
+    // Renames as a save does, which records it.
     void save(const QString &folder, const QString &before, const QString &after)
     {
-        QVERIFY(m_files.rename(folder, before, after));
-        m_history.recordSave(folder, before, after);
+        QVERIFY(m_history->save(folder, before, before, after));
     }
 
     MemoryFileService m_files;
-    SaveHistory m_history;
+    std::unique_ptr<RenamePipeline> m_history;
 };
 
 void tst_SaveHistory::init()
 {
     m_files = MemoryFileService();
-    m_history = SaveHistory();
+    m_history = std::make_unique<RenamePipeline>(m_files);
 }
 
 void tst_SaveHistory::savesAreWalkedInOrderInEachFolder()
@@ -52,39 +63,39 @@ void tst_SaveHistory::savesAreWalkedInOrderInEachFolder()
     save(folderA, u"a1.jpg"_s, u"a2.jpg"_s);
     save(folderB, u"b.jpg"_s, u"b1.jpg"_s);
 
-    QCOMPARE(m_history.undo(m_files, folderA).value(),
+    QCOMPARE(one(m_history->undo(folderA)).value(),
              (SavedRename{folderA, u"a1.jpg"_s, u"a2.jpg"_s}));
     QCOMPARE(m_files.folders.value(folderA), QStringList{u"a1.jpg"_s});
-    QCOMPARE(m_history.undo(m_files, folderA).value(),
+    QCOMPARE(one(m_history->undo(folderA)).value(),
              (SavedRename{folderA, u"a.jpg"_s, u"a1.jpg"_s}));
     QCOMPARE(m_files.folders.value(folderA), QStringList{u"a.jpg"_s});
-    QVERIFY(!m_history.canUndo(folderA));
-    QVERIFY(!m_history.undo(m_files, folderA).ok());
+    QVERIFY(!m_history->canUndo(folderA));
+    QVERIFY(!one(m_history->undo(folderA)).ok());
     // The other folder's save is untouched, and its own.
     QCOMPARE(m_files.folders.value(folderB), QStringList{u"b1.jpg"_s});
-    QVERIFY(m_history.canUndo(folderB));
-    QVERIFY(!m_history.canRedo(folderB));
+    QVERIFY(m_history->canUndo(folderB));
+    QVERIFY(!m_history->canRedo(folderB));
 
-    QCOMPARE(m_history.redo(m_files, folderA).value(),
+    QCOMPARE(one(m_history->redo(folderA)).value(),
              (SavedRename{folderA, u"a.jpg"_s, u"a1.jpg"_s}));
-    QCOMPARE(m_history.redo(m_files, folderA).value(),
+    QCOMPARE(one(m_history->redo(folderA)).value(),
              (SavedRename{folderA, u"a1.jpg"_s, u"a2.jpg"_s}));
     QCOMPARE(m_files.folders.value(folderA), QStringList{u"a2.jpg"_s});
-    QVERIFY(!m_history.canRedo(folderA));
-    QVERIFY(!m_history.redo(m_files, folderA).ok());
+    QVERIFY(!m_history->canRedo(folderA));
+    QVERIFY(!one(m_history->redo(folderA)).ok());
 }
 
 void tst_SaveHistory::aNewSaveEndsWhatCouldBeRedone()
 {
     m_files.folders = {{folderA, {u"a.jpg"_s}}};
     save(folderA, u"a.jpg"_s, u"a1.jpg"_s);
-    QVERIFY(m_history.undo(m_files, folderA).ok());
-    QVERIFY(m_history.canRedo(folderA));
+    QVERIFY(one(m_history->undo(folderA)).ok());
+    QVERIFY(m_history->canRedo(folderA));
     save(folderA, u"a.jpg"_s, u"other.jpg"_s);
-    QVERIFY(!m_history.canRedo(folderA));
-    QCOMPARE(m_history.undo(m_files, folderA).value(),
+    QVERIFY(!m_history->canRedo(folderA));
+    QCOMPARE(one(m_history->undo(folderA)).value(),
              (SavedRename{folderA, u"a.jpg"_s, u"other.jpg"_s}));
-    QVERIFY(!m_history.canUndo(folderA));
+    QVERIFY(!m_history->canUndo(folderA));
 }
 
 void tst_SaveHistory::refusedStepChangesNothing_data()
@@ -118,12 +129,12 @@ void tst_SaveHistory::refusedStepChangesNothing()
     m_files.folders = {{folderA, {u"a.jpg"_s}}};
     save(folderA, u"a.jpg"_s, u"a1.jpg"_s);
     if (!undo)
-        QVERIFY(m_history.undo(m_files, folderA).ok());
+        QVERIFY(one(m_history->undo(folderA)).ok());
     m_files.folders[folderA] = names;
     m_files.ignoresCase = ignoresCase;
 
     const Result<SavedRename> step =
-        undo ? m_history.undo(m_files, folderA) : m_history.redo(m_files, folderA);
+        undo ? one(m_history->undo(folderA)) : one(m_history->redo(folderA));
     QVERIFY(!step.ok());
     QVERIFY2(step.error().contains(reason), qPrintable(step.error()));
     QVERIFY2(
@@ -131,11 +142,11 @@ void tst_SaveHistory::refusedStepChangesNothing()
         qPrintable(step.error()));
     QCOMPARE(m_files.folders.value(folderA), names);
     // The history is as it was: the same step is still the next one.
-    QCOMPARE(undo ? m_history.canUndo(folderA) : m_history.canRedo(folderA), true);
-    QCOMPARE(undo ? m_history.canRedo(folderA) : m_history.canUndo(folderA), false);
+    QCOMPARE(undo ? m_history->canUndo(folderA) : m_history->canRedo(folderA), true);
+    QCOMPARE(undo ? m_history->canRedo(folderA) : m_history->canUndo(folderA), false);
     m_files.ignoresCase = false;
     m_files.folders[folderA] = {undo ? u"a1.jpg"_s : u"a.jpg"_s};
-    QVERIFY(undo ? m_history.undo(m_files, folderA).ok() : m_history.redo(m_files, folderA).ok());
+    QVERIFY(undo ? one(m_history->undo(folderA)).ok() : one(m_history->redo(folderA)).ok());
 }
 
 QTEST_MAIN(tst_SaveHistory)

@@ -2,9 +2,9 @@
 
 #include "nativename.h"
 #include "picturecontents.h"
-#include "qtfileservice_p.h"
+#include "picturemessages.h"
+#include "plainreason.h"
 #include "scaledtiff.h"
-#include "systemmessages.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -51,7 +51,7 @@ struct Page
 // The message for a file that cannot be opened for `reason`, a system error text.
 QString openFailure(const QString &reason)
 {
-    return SystemMessages::pictureCannotBeOpened(FileServiceText::plainReason(reason));
+    return PictureMessages::pictureCannotBeOpened(PlainReason(reason));
 }
 
 // Opens `path` for reading. A name that is not UTF-8 is opened by its very bytes. The picture
@@ -71,7 +71,7 @@ Result<std::unique_ptr<QFile>> openForReading(const QString &path)
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         ::CloseHandle(handle);
-        return Opened::failure(SystemMessages::fileCannotBeOpened());
+        return Opened::failure(PictureMessages::fileCannotBeOpened());
     }
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::_close(fd);
@@ -122,17 +122,17 @@ bool decodesInPart(const QByteArray &format)
 QString decodingFailure(QFile &file, const QByteArray &format)
 {
     if (file.size() == 0)
-        return SystemMessages::pictureFileEmpty();
+        return PictureMessages::pictureFileEmpty();
     switch (ContentsOf(format, file)) {
     case PictureContents::NoPictureData:
-        return SystemMessages::noPictureData();
+        return PictureMessages::noPictureData();
     case PictureContents::EndsInHeader:
     case PictureContents::EndsInData:
-        return SystemMessages::pictureEndsEarly();
+        return PictureMessages::pictureEndsEarly();
     case PictureContents::Whole:
         break;
     }
-    return SystemMessages::pictureDataDamaged();
+    return PictureMessages::pictureDataDamaged();
 }
 
 // Sets `reader` to decode `file` from its start with the plugin of `format` only. A file that
@@ -315,19 +315,19 @@ Result<Header> readHeader(const QString &path)
         return Read::failure(opened.error());
     std::unique_ptr<QFile> file = std::move(opened).value();
     if (file->size() == 0)
-        return Read::failure(SystemMessages::pictureFileEmpty());
+        return Read::failure(PictureMessages::pictureFileEmpty());
 
     QByteArray format = formatOf(*file);
     if (format.isEmpty())
-        return Read::failure(SystemMessages::notAPicture());
+        return Read::failure(PictureMessages::notAPicture());
 
     const Page first = *readPage(*file, format, 0);
     if (!first.size.isValid() || first.size.isEmpty()) {
         const PictureContents contents = ContentsOf(format, *file);
         return Read::failure(
-            contents == PictureContents::NoPictureData ? SystemMessages::noPictureData()
-            : contents == PictureContents::Whole       ? SystemMessages::pictureHeaderDamaged()
-                                                       : SystemMessages::pictureEndsEarly());
+            contents == PictureContents::NoPictureData ? PictureMessages::noPictureData()
+            : contents == PictureContents::Whole       ? PictureMessages::pictureHeaderDamaged()
+                                                       : PictureMessages::pictureEndsEarly());
     }
     return Header{std::move(file), std::move(format), first};
 }
@@ -355,12 +355,12 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
     const Page &first = pages.front();
     // Refused before any decoding.
     if (!acceptable(first.size))
-        return unshown(first.shown(), SystemMessages::pictureTooLarge(maxPixels / 1'000'000));
+        return unshown(first.shown(), PictureMessages::pictureTooLarge(maxPixels / 1'000'000));
     if (contents == PictureContents::NoPictureData)
-        return unshown(first.shown(), SystemMessages::noPictureData());
+        return unshown(first.shown(), PictureMessages::noPictureData());
     if (contents == PictureContents::EndsInHeader ||
         (contents == PictureContents::EndsInData && !decodesInPart(format)))
-        return unshown(first.shown(), SystemMessages::pictureEndsEarly());
+        return unshown(first.shown(), PictureMessages::pictureEndsEarly());
 
     // The further pages of a TIFF may hold the same picture at smaller sizes.
     if (format == "tiff") {
@@ -385,7 +385,7 @@ Result<PictureRef> QtPictureLoader::load(const QString &path, QSize thumbnailBou
 
     const QSize shown = pages.front().shown();
     const QString problem =
-        contents == PictureContents::EndsInData ? SystemMessages::pictureEndsEarly() : QString();
+        contents == PictureContents::EndsInData ? PictureMessages::pictureEndsEarly() : QString();
     auto picture = std::make_shared<QtPicture>(std::move(file), format, std::move(pages), problem);
     Result<QImage> thumbnail = picture->render(thumbnailBound);
     if (!thumbnail)

@@ -1,0 +1,156 @@
+#include "catalogcontext.h"
+
+#include "diskfollower.h"
+#include "foldermodel.h"
+#include "picturerecord.h"
+#include "renamepipeline.h"
+
+namespace {
+
+// Above this many names changed at once, the filter's records are decoded afresh when next needed
+// rather than followed name by name.
+constexpr qsizetype mostIndexChanges = 256;
+
+} // namespace
+
+CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, QObject *parent)
+    : QObject(parent), m_folder(new FolderModel(files, this)),
+      m_follower(new DiskFollower(watcher, *m_folder, this)),
+      m_renames(new RenamePipeline(files, this)), m_separator(recordSeparator.toString())
+{
+    m_renames->setFollower(m_follower);
+    // Connected before any view of the folder, so that the index and the known values follow a
+    // change before the views show it.
+    connect(m_folder, &FolderModel::aboutToChange, this, &CatalogContext::folder_AboutToChange);
+    connect(m_folder, &FolderModel::changed, this, &CatalogContext::folder_Changed);
+    connect(m_renames, &RenamePipeline::renamed, this,
+            [this](const QString &folder, const QList<std::pair<QString, QString>> &renames) {
+                if (folder == m_folder->path())
+                    m_folder->takeRenames(renames);
+            });
+}
+
+CatalogContext::~CatalogContext() = default;
+
+FolderModel &CatalogContext::folder() const
+{
+    return *m_folder;
+}
+
+DiskFollower &CatalogContext::follower() const
+{
+    return *m_follower;
+}
+
+RenamePipeline &CatalogContext::renames() const
+{
+    return *m_renames;
+}
+
+QString CatalogContext::separator() const
+{
+    return m_separator;
+}
+
+KnownValues CatalogContext::collectKnownValues()
+{
+    // The values are counted only when the list first changes, so that opening a folder costs no
+    // more than collecting them.
+    m_knownCounted = false;
+    m_knownCollected = true;
+    const QStringList &names = m_folder->names();
+    if (names.isEmpty())
+        return {};
+    return CollectKnownValues(names, m_separator);
+}
+
+bool CatalogContext::knownValuesCollected() const
+{
+    return m_knownCollected;
+}
+
+void CatalogContext::forgetKnownValues()
+{
+    m_knownCollected = false;
+}
+
+const PictureFilter &CatalogContext::filter() const
+{
+    return m_filter;
+}
+
+bool CatalogContext::setFilter(const PictureFilter &filter)
+{
+    if (filter == m_filter)
+        return false;
+    m_filter = filter;
+    return true;
+}
+
+QList<qsizetype> CatalogContext::matching(const QStringList &names)
+{
+    if (!m_index.isBuiltFrom(names))
+        m_index.build(names, m_separator);
+    return m_index.matching(m_filter);
+}
+
+bool CatalogContext::matches(qsizetype position)
+{
+    const QStringList &names = m_folder->names();
+    if (!m_index.isBuiltFrom(names))
+        m_index.build(names, m_separator);
+    return m_index.matches(position, m_filter);
+}
+
+bool CatalogContext::recordComplete() const
+{
+    return m_recordComplete;
+}
+
+void CatalogContext::setRecordComplete(bool complete)
+{
+    m_recordComplete = complete;
+}
+
+QString CatalogContext::goneOnShow() const
+{
+    return m_goneOnShow;
+}
+
+void CatalogContext::setGoneOnShow(const QString &name)
+{
+    m_goneOnShow = name;
+}
+
+QString CatalogContext::selectedBeforeFollow() const
+{
+    return m_selectedBeforeFollow;
+}
+
+void CatalogContext::setSelectedBeforeFollow(const QString &name)
+{
+    m_selectedBeforeFollow = name;
+}
+
+void CatalogContext::folder_AboutToChange()
+{
+    const QStringList &names = m_folder->names();
+    m_indexFollows = m_index.isBuiltFrom(names);
+    if (!m_knownCounted) {
+        m_known.build(names, m_separator);
+        m_knownCounted = true;
+    }
+}
+
+void CatalogContext::folder_Changed(const ListedChange &change)
+{
+    const QStringList &names = m_folder->names();
+    if (m_indexFollows && change.removed.size() + change.inserted.size() <= mostIndexChanges)
+        m_index.follow(names, change.removed, change.inserted);
+
+    const QList<KnownValueCounts::Edit> edits =
+        m_known.update(names, change.gone, change.came,
+                       [this](const QString &name) { return m_folder->placeOf(name); });
+    if (!edits.isEmpty())
+        Q_EMIT knownValuesEdited(edits);
+}

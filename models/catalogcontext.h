@@ -1,0 +1,88 @@
+#pragma once
+
+#include "knownvaluecounts.h"
+#include "knownvalues.h"
+#include "picturefilter.h"
+#include "pictureindex.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class DiskFollower;
+class FileService;
+class FolderModel;
+class FolderWatcher;
+class RenamePipeline;
+struct ListedChange;
+
+// What the catalog window presents, in one place: the folder shown and its model, the follower
+// of the disk, the one path of every rename, the known locations and subjects, the filter, and the
+// record on show. Views read it and call it; no feature reads another feature's fields.
+class CatalogContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    CatalogContext(FileService &files, FolderWatcher &watcher, QObject *parent = nullptr);
+    ~CatalogContext() override;
+
+    FolderModel &folder() const;
+    DiskFollower &follower() const;
+    RenamePipeline &renames() const;
+
+    // The record's field separator.
+    [[nodiscard]] QString separator() const;
+
+    // The known locations and subjects of the names listed now, collected afresh; they are
+    // counted, to follow the changes of the list, only when it first changes.
+    [[nodiscard]] KnownValues collectKnownValues();
+    // Whether the known values were collected since the last call of forgetKnownValues.
+    [[nodiscard]] bool knownValuesCollected() const;
+    void forgetKnownValues();
+
+    // The filter of the filter box. setFilter tells whether it changed.
+    [[nodiscard]] const PictureFilter &filter() const;
+    bool setFilter(const PictureFilter &filter);
+    // The positions in `names` of the pictures the filter shows, and whether the listed picture
+    // at `position` is one of them.
+    [[nodiscard]] QList<qsizetype> matching(const QStringList &names);
+    [[nodiscard]] bool matches(qsizetype position);
+
+    // The record on show: whether it was read in full from its name, and the picture it belongs
+    // to when another program took that picture away meanwhile.
+    [[nodiscard]] bool recordComplete() const;
+    void setRecordComplete(bool complete);
+    [[nodiscard]] QString goneOnShow() const;
+    void setGoneOnShow(const QString &name);
+    // The picture selected when the follower began to read the folder for another program's
+    // changes: the one that may go meanwhile.
+    [[nodiscard]] QString selectedBeforeFollow() const;
+    void setSelectedBeforeFollow(const QString &name);
+
+Q_SIGNALS:
+    // The known lists changed with the listed names: each edit in the order given.
+    void knownValuesEdited(const QList<KnownValueCounts::Edit> &edits);
+
+private:
+    void folder_AboutToChange();
+    void folder_Changed(const ListedChange &change);
+
+    FolderModel *m_folder;
+    DiskFollower *m_follower;
+    RenamePipeline *m_renames;
+    QString m_separator;
+
+    KnownValueCounts m_known;
+    bool m_knownCounted = false;
+    bool m_knownCollected = false;
+
+    PictureFilter m_filter;
+    PictureIndex m_index;
+    // Whether the index was built from the names listed before the change being taken.
+    bool m_indexFollows = false;
+
+    bool m_recordComplete = false;
+    QString m_goneOnShow;
+    QString m_selectedBeforeFollow;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <optional>
+
+class FolderModel;
+class FolderWatcher;
+class QTimer;
+
+// Follows the folder shown on disk: the watcher's notices of the folder the model opened are
+// gathered until a short calm, so that a camera import of a thousand pictures reads the folder
+// once, and the model then places what came and went. The program's own renames, which the model
+// takes as they are made, are marked so that their notices read nothing.
+class DiskFollower : public QObject
+{
+    Q_OBJECT
+
+public:
+    DiskFollower(FolderWatcher &watcher, FolderModel &folder, QObject *parent = nullptr);
+    ~DiskFollower() override;
+
+    // The watcher's mark of the folder before the program renames files in it; give it back to
+    // ownRenamesTaken once the model has taken the renames.
+    [[nodiscard]] std::optional<qint64> markBeforeRenames() const;
+    // Where the model showed the whole folder before the renames, it does after: the watcher's
+    // notice of them then reads nothing.
+    void ownRenamesTaken(const std::optional<qint64> &before);
+
+    // A notice of the watcher: the reading waits for a calm.
+    void folderWatcher_Changed();
+    // The end of the calm: the folder is read and its changes placed, unless only the program's
+    // own renames, taken already, changed it.
+    void followTimer_Timeout();
+
+Q_SIGNALS:
+    // The model is about to read the folder for another program's changes; followed() comes after
+    // it did.
+    void aboutToFollow();
+    void followed();
+
+private:
+    // Watches the folder the model opened; not known to be shown whole until it is read.
+    void watchOpenedFolder();
+
+    FolderWatcher &m_watcher;
+    FolderModel &m_folder;
+    QTimer *m_followTimer;
+    QElapsedTimer m_firstNotice;
+    // The watcher's mark of the folder when the model last held all of it.
+    std::optional<qint64> m_folderShown;
+};

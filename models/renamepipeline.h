@@ -1,0 +1,63 @@
+#pragma once
+
+#include "gardeningplan.h"
+#include "result.h"
+#include "savehistory.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <utility>
+
+class DiskFollower;
+class FileService;
+
+// The one path by which the program renames files: a save, an undo or redo, a subject or location
+// changed in every picture. Each step tells the disk follower to expect its renames, renames with
+// the file service's no-replace rename, records the step in the undo history and emits the
+// (old name, new name) pairs it made, which every listener applies.
+class RenamePipeline : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RenamePipeline(FileService &files, QObject *parent = nullptr);
+
+    // The follower of the folder shown, told of every step; none by default.
+    void setFollower(DiskFollower *follower);
+
+    // Saves a record: the file listed as `listed`, stored now as `current`, is given the name
+    // `composed` in `folder` unless it has it already. The list then takes `listed` as `composed`.
+    Status save(const QString &folder, const QString &listed, const QString &current,
+                const QString &composed);
+
+    // Runs `plan` in `folder` (see RunGardening), one step of the undo history.
+    GardeningRun garden(const QString &folder, const GardeningPlan &plan,
+                        const GardeningProgress &progress, const std::atomic<bool> &stop);
+
+    [[nodiscard]] bool canUndo(const QString &folder) const;
+    [[nodiscard]] bool canRedo(const QString &folder) const;
+    // Undoes the last step in `folder` that is not undone yet, or makes again the first one
+    // undone, and gives its renames as recorded. Every file must still have the name the step gave
+    // it (or took from it), and every name to be given must be free or be freed by the step
+    // itself; else nothing is renamed, and the failure names the file and the reason.
+    [[nodiscard]] Result<QList<SavedRename>> undo(const QString &folder);
+    [[nodiscard]] Result<QList<SavedRename>> redo(const QString &folder);
+
+Q_SIGNALS:
+    // Names changed in `folder` by the program, from old to new, in the order made.
+    void renamed(const QString &folder, const QList<std::pair<QString, QString>> &renames);
+
+private:
+    [[nodiscard]] Result<QList<SavedRename>> step(const QString &folder, bool back);
+    // Emits the renames made and tells the follower, whose mark before them was `before`.
+    void tell(const QString &folder, const QList<std::pair<QString, QString>> &renames,
+              const std::optional<qint64> &before);
+    [[nodiscard]] std::optional<qint64> markBefore() const;
+
+    FileService &m_files;
+    DiskFollower *m_follower = nullptr;
+    SaveHistory m_history;
+};

@@ -1,0 +1,188 @@
+// The one path of the program's renames, without any window: gardening run on its own, each step
+// telling its renames once, and the follower of the disk reading nothing for them.
+
+#include "diskfollower.h"
+#include "fakefolderwatcher.h"
+#include "foldermodel.h"
+#include "gardeningplan.h"
+#include "memoryfileservice.h"
+#include "renamepipeline.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString folder = u"/pictures/trip"_s;
+
+using Renames = QList<std::pair<QString, QString>>;
+
+// Folders in memory whose every rename changes the watcher's mark of the folder, as a file system
+// changes a folder's modification time.
+class MarkingFileService : public MemoryFileService
+{
+public:
+    explicit MarkingFileService(FakeFolderWatcher &watcher) : m_watcher(watcher) {}
+
+    Status rename(const QString &in, const QString &name, const QString &newName) override
+    {
+        const Status renamed = MemoryFileService::rename(in, name, newName);
+        if (renamed)
+            m_watcher.folderMark = m_watcher.folderMark.value_or(0) + 1;
+        return renamed;
+    }
+
+private:
+    FakeFolderWatcher &m_watcher;
+};
+
+} // namespace
+
+class tst_RenamePipeline : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gardeningRunsWithoutAWindow_data();
+    void gardeningRunsWithoutAWindow();
+    void everyStepTellsItsRenamesOnce();
+    void ownRenamesReadNothing();
+};
+
+void tst_RenamePipeline::gardeningRunsWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("names");
+    // After how many renames tried the stop flag is set; -1 for never.
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("failed");
+    QTest::addColumn<int>("tried");
+
+    const QStringList names{u"a;2003-7-4;;;sea.jpg"_s, u"b;2003-7-4;;;sea;sky.jpg"_s,
+                            u"c;2003-7-4;;;sky.jpg"_s};
+    QTest::newRow("every carrier renamed")
+        << names << -1
+        << QStringList{u"a;2003-7-4;;;coast.jpg"_s, u"b;2003-7-4;;;coast;sky.jpg"_s,
+                       u"c;2003-7-4;;;sky.jpg"_s}
+        << QStringList() << 2;
+    QTest::newRow("a taken name skipped with its reason")
+        << (names + QStringList{u"a;2003-7-4;;;coast.jpg"_s}) << -1
+        << QStringList{u"a;2003-7-4;;;sea.jpg"_s, u"b;2003-7-4;;;coast;sky.jpg"_s,
+                       u"c;2003-7-4;;;sky.jpg"_s, u"a;2003-7-4;;;coast.jpg"_s}
+        << QStringList{u"a;2003-7-4;;;sea.jpg: \"a;2003-7-4;;;coast.jpg\" is taken"_s} << 2;
+    QTest::newRow("stopped after the first")
+        << names << 1
+        << QStringList{u"a;2003-7-4;;;coast.jpg"_s, u"b;2003-7-4;;;sea;sky.jpg"_s,
+                       u"c;2003-7-4;;;sky.jpg"_s}
+        << QStringList() << 1;
+}
+
+void tst_RenamePipeline::gardeningRunsWithoutAWindow()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, stopAt);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, failed);
+    QFETCH(int, tried);
+
+    MemoryFileService files;
+    files.folders = {{folder, names}};
+    const GardeningPlan plan = PlanGardening(names, u";", {.from = u"sea"_s, .to = u"coast"_s});
+    std::atomic<bool> stop = false;
+    QList<qsizetype> progress;
+    const GardeningRun run = RunGardening(
+        files, folder, plan,
+        [&](qsizetype done) {
+            progress.append(done);
+            if (done == stopAt)
+                stop = true;
+        },
+        stop);
+
+    QCOMPARE(files.folders.value(folder), after);
+    QStringList reasons;
+    for (const auto &[name, reason] : run.failed)
+        reasons.append(name + u": "_s + reason);
+    QCOMPARE(reasons, failed);
+    QCOMPARE(run.tried, qsizetype(tried));
+    QCOMPARE(run.done.size(), qsizetype(tried - failed.size()));
+    // Told before each rename, and once more before the stop is seen.
+    QCOMPARE(progress.size(), stopAt < 0 ? qsizetype(tried) : qsizetype(tried + 1));
+}
+
+void tst_RenamePipeline::everyStepTellsItsRenamesOnce()
+{
+    MemoryFileService files;
+    files.folders = {{folder, {u"a.jpg"_s, u"b;;;;sea.jpg"_s, u"c;;;;sea.jpg"_s, u"x.jpg"_s}}};
+    RenamePipeline pipeline(files);
+    QSignalSpy renamed(&pipeline, &RenamePipeline::renamed);
+    const auto told = [&renamed] {
+        const QList<QVariant> arguments = renamed.takeFirst();
+        return std::pair(arguments.at(0).toString(), arguments.at(1).value<Renames>());
+    };
+
+    QVERIFY(pipeline.save(folder, u"a.jpg"_s, u"a.jpg"_s, u"a1.jpg"_s));
+    QCOMPARE(renamed.size(), 1);
+    QCOMPARE(told(), std::pair(folder, Renames{{u"a.jpg"_s, u"a1.jpg"_s}}));
+
+    const GardeningPlan plan =
+        PlanGardening(files.folders.value(folder), u";", {.from = u"sea"_s, .to = u"coast"_s});
+    const GardeningRun run = pipeline.garden(folder, plan, {}, false);
+    QCOMPARE(run.done.size(), 2);
+    QCOMPARE(renamed.size(), 1);
+    const Renames gardened{{u"b;;;;sea.jpg"_s, u"b;;;;coast.jpg"_s},
+                           {u"c;;;;sea.jpg"_s, u"c;;;;coast.jpg"_s}};
+    QCOMPARE(told(), std::pair(folder, gardened));
+
+    // An undo takes the renames back in the reverse order.
+    QVERIFY(pipeline.undo(folder));
+    QCOMPARE(renamed.size(), 1);
+    QCOMPARE(told(), std::pair(folder, Renames{{u"c;;;;coast.jpg"_s, u"c;;;;sea.jpg"_s},
+                                               {u"b;;;;coast.jpg"_s, u"b;;;;sea.jpg"_s}}));
+
+    // A refused save renames nothing and tells nothing.
+    const Status refused = pipeline.save(folder, u"a1.jpg"_s, u"a1.jpg"_s, u"x.jpg"_s);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(u"\"x.jpg\" is taken"_s), qPrintable(refused.error()));
+    QCOMPARE(renamed.size(), 0);
+    QVERIFY(files.folders.value(folder).contains(u"a1.jpg"_s));
+}
+
+void tst_RenamePipeline::ownRenamesReadNothing()
+{
+    FakeFolderWatcher watcher;
+    watcher.folderMark = 1;
+    MarkingFileService files(watcher);
+    files.folders = {{folder, {u"a.jpg"_s, u"b.jpg"_s}}};
+    FolderModel model(files);
+    DiskFollower follower(watcher, model);
+    RenamePipeline pipeline(files);
+    pipeline.setFollower(&follower);
+    QObject::connect(
+        &pipeline, &RenamePipeline::renamed, &model,
+        [&model](const QString &, const Renames &renames) { model.takeRenames(renames); });
+    QSignalSpy followed(&follower, &DiskFollower::followed);
+
+    QVERIFY(model.open(folder));
+    QCOMPARE(watcher.watched, folder);
+    // The first notice after opening reads the folder: until then it is not known to be whole.
+    follower.followTimer_Timeout();
+    QCOMPARE(followed.size(), 1);
+
+    QVERIFY(pipeline.save(folder, u"a.jpg"_s, u"a.jpg"_s, u"c.jpg"_s));
+    QCOMPARE(model.names(), (QStringList{u"b.jpg"_s, u"c.jpg"_s}));
+    follower.followTimer_Timeout();
+    QCOMPARE(followed.size(), 1);
+
+    // Another program's change is read and placed.
+    files.folders[folder].append(u"d.jpg"_s);
+    watcher.folderMark = *watcher.folderMark + 1;
+    follower.followTimer_Timeout();
+    QCOMPARE(followed.size(), 2);
+    QCOMPARE(model.names(), (QStringList{u"b.jpg"_s, u"c.jpg"_s, u"d.jpg"_s}));
+}
+
+QTEST_MAIN(tst_RenamePipeline)
+#include "tst_renamepipeline.moc"
