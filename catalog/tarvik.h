@@ -30,7 +30,6 @@ class QPushButton;
 class ThumbnailDecoder;
 class TitleNote;
 struct GardenChange;
-struct SavedRename;
 
 // The catalog window: the pictures of one folder, the selected picture's thumbnail and the record
 // decoded from its file name. A presenter: it owns the controls and applies what the models of its

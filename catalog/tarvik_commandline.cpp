@@ -4,9 +4,11 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "filelist.h"
 #include "fileservice.h"
+#include "foldermodel.h"
 #include "messagereporter.h"
 #include "nativename.h"
 #include "pathnames.h"
@@ -60,7 +62,7 @@ bool tarvik::openThroughFolderBox(const QString &folder)
 {
     const QString shown = directory->text();
     directory->setText(folder);
-    if (File1->Path() == folder)
+    if (m_context->folder().path() == folder)
         return true;
     // The folder box's change reported the failure and the file list kept its folder: the box
     // shows that folder again, without listing it anew.

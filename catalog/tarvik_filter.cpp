@@ -10,6 +10,7 @@
 #include "designfont.h"
 #include "drivelist.h"
 #include "filelist.h"
+#include "foldermodel.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -127,7 +128,8 @@ void tarvik::applyFilter()
 
 void tarvik::showFilterCount()
 {
-    filtercount->setText(File1->isFiltered() ? CatalogMessages::filterCount(
-                                                   File1->ListCount(), File1->AllNames().size())
-                                             : QString());
+    filtercount->setText(
+        File1->isFiltered()
+            ? CatalogMessages::filterCount(File1->ListCount(), m_context->folder().names().size())
+            : QString());
 }

@@ -3,9 +3,11 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
 #include "drivelist.h"
 #include "filelist.h"
 #include "folderlist.h"
+#include "foldermodel.h"
 #include "messagereporter.h"
 #include "settingsstore.h"
 
@@ -17,9 +19,9 @@ void tarvik::browse_Click()
 {
     // The folder list opens at the listed folder, showing its sub-folders. It is brought there
     // quietly: the folder box and the file list show that folder already.
-    if (Dir1->Path() != File1->Path()) {
+    if (Dir1->Path() != m_context->folder().path()) {
         const QSignalBlocker quiet(Dir1);
-        if (const Status shown = Dir1->setPath(File1->Path()); !shown)
+        if (const Status shown = Dir1->setPath(m_context->folder().path()); !shown)
             m_host.reporter.report(shown.error());
     }
     Dir1->setVisible(true);
@@ -78,8 +80,8 @@ void tarvik::directory_Change()
         m_host.reporter.report(listed.error());
         return;
     }
-    if (const Status stored =
-            m_host.settings.write(settingsApplication, settingsSection, settingsKey, File1->Path());
+    if (const Status stored = m_host.settings.write(settingsApplication, settingsSection,
+                                                    settingsKey, m_context->folder().path());
         !stored) {
         m_host.reporter.report(stored.error());
         return;

@@ -9,6 +9,7 @@
 #include "catalogmessages.h"
 #include "combobox.h"
 #include "filelist.h"
+#include "foldermodel.h"
 #include "gardeningplan.h"
 #include "messagereporter.h"
 #include "questioner.h"
@@ -85,8 +86,9 @@ bool tarvik::askNewValue(GardenChange &change)
 
 void tarvik::renameEverywhere(const GardenChange &change)
 {
-    const QString folder = File1->Path();
-    const GardeningPlan plan = PlanGardening(File1->AllNames(), m_context->separator(), change);
+    const QString folder = m_context->folder().path();
+    const GardeningPlan plan =
+        PlanGardening(m_context->folder().names(), m_context->separator(), change);
     if (plan.renames.isEmpty()) {
         m_host.reporter.report(CatalogMessages::nothingToGarden(change, plan.leftAlone));
         return;

@@ -6,6 +6,7 @@
 #include "catalogcontext.h"
 #include "combobox.h"
 #include "filelist.h"
+#include "foldermodel.h"
 #include "knownvalues.h"
 #include "picturerecord.h"
 
@@ -19,11 +20,9 @@ void tarvik::RefreshLists()
     m_context->setGoneOnShow(QString());
 
     // Every listed name, also those a filter hides.
-    if (File1->AllNames().isEmpty()) {
-        (void)m_context->collectKnownValues();
-        return;
-    }
     const KnownValues known = m_context->collectKnownValues();
+    if (m_context->folder().names().isEmpty())
+        return;
 
     // The extension box is left showing the last listed file's extension.
     filetype->setText(known.lastExtension);
@@ -53,7 +52,7 @@ void tarvik::renames_Renamed()
 
 void tarvik::showLastExtension()
 {
-    const QStringList &names = File1->AllNames();
+    const QStringList &names = m_context->folder().names();
     if (!names.isEmpty())
         filetype->setText(names.constLast().sliced(ExtensionStart(names.constLast())));
 }

@@ -6,6 +6,7 @@
 
 #include "catalogcontext.h"
 #include "filelist.h"
+#include "foldermodel.h"
 
 #include <QLineEdit>
 
@@ -20,8 +21,8 @@ void tarvik::follower_Followed()
     // The picture on show went: its record stays, and a save of it says what became of it.
     const QString onShow = m_context->selectedBeforeFollow();
     if (!onShow.isEmpty() && File1->ListIndex() < 0) {
-        const qsizetype at = File1->placeOf(onShow);
-        const QStringList &names = File1->AllNames();
+        const qsizetype at = m_context->folder().placeOf(onShow);
+        const QStringList &names = m_context->folder().names();
         if (at >= names.size() || names.at(at) != onShow)
             m_context->setGoneOnShow(onShow);
     }

@@ -9,6 +9,7 @@
 #include "datepicker.h"
 #include "filelist.h"
 #include "fileservice.h"
+#include "foldermodel.h"
 #include "messagereporter.h"
 #include "nativename.h"
 #include "picturerecord.h"
@@ -49,7 +50,7 @@ void tarvik::update_Click()
     record.extension = SplitExtension(listed).second;
     const QString composed = ComposeFileName(record, m_context->separator());
 
-    const QString folder = File1->Path();
+    const QString folder = m_context->folder().path();
     const Result<QString> current = m_host.files.currentName(folder, listed);
     if (!current) {
         m_host.reporter.report(current.error());

@@ -10,6 +10,7 @@
 #include "filelist.h"
 #include "fileservice.h"
 #include "folderlist.h"
+#include "foldermodel.h"
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "nativename.h"
@@ -33,7 +34,7 @@ void tarvik::File1_Click()
     if (index < 0)
         return;
     const QString name = File1->List(index);
-    const QString path = JoinPath(File1->Path(), name);
+    const QString path = JoinPath(m_context->folder().path(), name);
 
     // A name that fails the picture test keeps the previous thumbnail and extension; its whole
     // name is the title.

@@ -7,6 +7,7 @@
 #include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "filelist.h"
+#include "foldermodel.h"
 #include "messagereporter.h"
 #include "modelmessages.h"
 #include "renamepipeline.h"
@@ -51,7 +52,7 @@ void tarvik::redoSave_Triggered()
 
 void tarvik::stepThroughSaves(bool back)
 {
-    const QString folder = File1->Path();
+    const QString folder = m_context->folder().path();
     RenamePipeline &renames = m_context->renames();
     if (back ? !renames.canUndo(folder) : !renames.canRedo(folder)) {
         m_titleNote->show(ModelMessages::nothingToStep(back));

@@ -41,7 +41,8 @@ FileList::FileList(FolderModel &folder, QWidget *parent)
     setDragEnabled(false);
     connect(this, &FileList::Click, this, [this] { m_hiddenSelection.clear(); });
     connect(&m_folder, &FolderModel::listed, this, &FileList::folder_Listed);
-    connect(&m_folder, &FolderModel::changed, this, &FileList::folder_Changed);
+    connect(&m_folder, &FolderModel::renamesTaken, this, &FileList::folder_RenamesTaken);
+    connect(&m_folder, &FolderModel::changed, this, &FileList::showChange);
     folder_Listed();
 }
 
@@ -235,14 +236,12 @@ void FileList::showFiltered()
     m_model->setNames(std::move(shown));
 }
 
-void FileList::folder_Changed(const ListedChange &change)
+void FileList::folder_RenamesTaken(const QList<std::pair<QString, QString>> &renames)
 {
-    // A selection that a filter hides follows its picture's renames.
-    for (const auto &[before, after] : change.renames) {
+    for (const auto &[before, after] : renames) {
         if (m_hiddenSelection == before)
             m_hiddenSelection = after;
     }
-    showChange(change);
 }
 
 void FileList::showChange(const ListedChange &change)
@@ -252,6 +251,9 @@ void FileList::showChange(const ListedChange &change)
         showKeepingView();
         return;
     }
+    // Without a filter the rows are the model's names, edited here as the model edited its own:
+    // after the first change of a listing the two lists no longer share their array, so that
+    // neither copies the other's 100,000 entries at each save.
     if (!m_rowFilter) {
         // A single rename, as a save makes, moves one row: the view, which lays out all its rows
         // again after a row comes or goes, only repaints.
@@ -275,6 +277,7 @@ void FileList::showChange(const ListedChange &change)
             m_model->insertName(shownPlaceOf(change.came.at(i)), change.came.at(i));
     }
 }
+
 void FileList::removeShownRow(int row)
 {
     // The view would make the next entry current, and so selected, without a Click: the fields

@@ -88,8 +88,9 @@ protected:
 private:
     // The folder model listed its names afresh.
     void folder_Listed();
-    // The folder model placed a change of its names.
-    void folder_Changed(const ListedChange &change);
+    // The folder model took the program's renames: a selection that a filter hides follows its
+    // picture.
+    void folder_RenamesTaken(const QList<std::pair<QString, QString>> &renames);
     // Shows the listed names that the row filter keeps.
     void showFiltered();
     // Shows the change in the entries shown, row by row.

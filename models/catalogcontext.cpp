@@ -16,11 +16,11 @@ constexpr qsizetype mostIndexChanges = 256;
 CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, QObject *parent)
     : QObject(parent), m_folder(new FolderModel(files, this)),
       m_follower(new DiskFollower(watcher, *m_folder, this)),
-      m_renames(new RenamePipeline(files, this)), m_separator(recordSeparator.toString())
+      m_renames(new RenamePipeline(files, m_follower, this)),
+      m_separator(recordSeparator.toString())
 {
-    m_renames->setFollower(m_follower);
-    // Connected before any view of the folder, so that the index and the known values follow a
-    // change before the views show it.
+    // Connected before any view of the folder exists, so that the index and the known values
+    // follow a change before the views show it.
     connect(m_folder, &FolderModel::aboutToChange, this, &CatalogContext::folder_AboutToChange);
     connect(m_folder, &FolderModel::changed, this, &CatalogContext::folder_Changed);
     connect(m_renames, &RenamePipeline::renamed, this,
@@ -145,7 +145,9 @@ void CatalogContext::folder_AboutToChange()
 void CatalogContext::folder_Changed(const ListedChange &change)
 {
     const QStringList &names = m_folder->names();
-    if (m_indexFollows && change.removed.size() + change.inserted.size() <= mostIndexChanges)
+    // An index that a view built afresh from the new names already holds the change.
+    if (m_indexFollows && !m_index.isBuiltFrom(names) &&
+        change.removed.size() + change.inserted.size() <= mostIndexChanges)
         m_index.follow(names, change.removed, change.inserted);
 
     const QList<KnownValueCounts::Edit> edits =

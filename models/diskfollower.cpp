@@ -40,9 +40,10 @@ std::optional<qint64> DiskFollower::markBeforeRenames() const
     return m_watcher.mark();
 }
 
-void DiskFollower::ownRenamesTaken(const std::optional<qint64> &before)
+void DiskFollower::ownRenamesTaken(const QString &folder, const std::optional<qint64> &before)
 {
-    if (before && before == m_folderShown)
+    // Renames elsewhere leave the folder shown as unread as it was.
+    if (folder == m_folder.path() && before && before == m_folderShown)
         m_folderShown = m_watcher.mark();
 }
 

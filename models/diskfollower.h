@@ -21,12 +21,13 @@ public:
     DiskFollower(FolderWatcher &watcher, FolderModel &folder, QObject *parent = nullptr);
     ~DiskFollower() override;
 
-    // The watcher's mark of the folder before the program renames files in it; give it back to
-    // ownRenamesTaken once the model has taken the renames.
+    // The watcher's mark of the folder before the program renames files; give it back to
+    // ownRenamesTaken once the renames are made and told.
     [[nodiscard]] std::optional<qint64> markBeforeRenames() const;
-    // Where the model showed the whole folder before the renames, it does after: the watcher's
+    // The program renamed files in `folder`, and the model took them where it lists that folder.
+    // Where the model held the whole folder before the renames, it does after: the watcher's
     // notice of them then reads nothing.
-    void ownRenamesTaken(const std::optional<qint64> &before);
+    void ownRenamesTaken(const QString &folder, const std::optional<qint64> &before);
 
     // A notice of the watcher: the reading waits for a calm.
     void folderWatcher_Changed();

@@ -116,6 +116,18 @@ Status FolderModel::open(const QString &path)
     const QString folder = FullFolderPath(path);
     if (folder.isEmpty())
         return Status::failure(ModelMessages::noFolderToList());
+    return read(folder, true);
+}
+
+Status FolderModel::reread()
+{
+    if (m_path.isEmpty())
+        return Status::failure(ModelMessages::noFolderToReadAgain());
+    return read(m_path, false);
+}
+
+Status FolderModel::read(const QString &folder, bool opening)
+{
     Result<QStringList> names = m_files.listFiles(folder);
     if (!names)
         return Status::failure(names.error());
@@ -126,7 +138,8 @@ Status FolderModel::open(const QString &path)
         putRenamesIntoScan();
     else
         m_renamedSinceScan.clear();
-    Q_EMIT opened();
+    if (opening)
+        Q_EMIT opened();
     if (sameFolder && m_order && m_order->isCurrent()) {
         // Only the names that came or went are placed, unless too much changed.
         Rescan rescan = MergeRescan(*m_order, m_scanned, *m_listed, std::move(scanned), filter());
@@ -140,13 +153,6 @@ Status FolderModel::open(const QString &path)
     }
     listMatching();
     return {};
-}
-
-Status FolderModel::reread()
-{
-    if (m_path.isEmpty())
-        return Status::failure(ModelMessages::noFolderToReadAgain());
-    return open(m_path);
 }
 
 const QStringList &FolderModel::names() const
@@ -185,16 +191,17 @@ void FolderModel::listMatching()
     list(ListMatching(*m_order, m_scanned, filter()));
 }
 
-void FolderModel::list(SortedNames listed)
+void FolderModel::list(SortedNames next)
 {
-    *m_listed = std::move(listed);
-    Q_EMIT this->listed();
+    *m_listed = std::move(next);
+    Q_EMIT listed();
 }
 
 void FolderModel::takeRenames(const QList<std::pair<QString, QString>> &renames)
 {
     if (renames.isEmpty() || !m_order)
         return;
+    Q_EMIT renamesTaken(renames);
     // What each name lost or gained over the renames; a name renamed and renamed back is as it
     // was.
     QHash<QString, int> gained;
@@ -229,13 +236,12 @@ void FolderModel::takeRenames(const QList<std::pair<QString, QString>> &renames)
         return m_order->less(a.first, a.second, b.first, b.second);
     });
     if (qsizetype(gone.size() + came.size()) <= mostInPlaceChanges) {
-        placeInPlace(gone, std::move(came), renames);
+        placeInPlace(gone, std::move(came));
         return;
     }
 
     // Many renames: the list is merged anew.
     ListedChange change;
-    change.renames = renames;
     SortedNames next = listed;
     for (auto at = gone.crbegin(); at != gone.crend(); ++at) {
         next.names.removeAt(at->first);
@@ -298,7 +304,7 @@ Status FolderModel::follow()
         std::vector<std::pair<QString, NameKey>> came;
         for (qsizetype i = 0; i < change.inserted.size(); ++i)
             came.emplace_back(change.came.at(i), next.keys[size_t(change.inserted.at(i))]);
-        placeInPlace(gone, std::move(came), {});
+        placeInPlace(gone, std::move(came));
         return {};
     }
     placeChange(std::move(next), std::move(change));
@@ -318,8 +324,7 @@ void FolderModel::putRenamesIntoScan()
 }
 
 void FolderModel::placeInPlace(const std::vector<std::pair<qsizetype, QString>> &gone,
-                               std::vector<std::pair<QString, NameKey>> came,
-                               QList<std::pair<QString, QString>> renames)
+                               std::vector<std::pair<QString, NameKey>> came)
 {
     if (gone.empty() && came.empty())
         return;
@@ -327,7 +332,6 @@ void FolderModel::placeInPlace(const std::vector<std::pair<qsizetype, QString>> 
     QStringList &names = m_listed->names;
     std::vector<NameKey> &keys = m_listed->keys;
     ListedChange change;
-    change.renames = std::move(renames);
     // A single rename, as a save makes, moves one name: the names between shift by one place.
     if (gone.size() == 1 && came.size() == 1) {
         const auto &[from, goneName] = gone.front();

@@ -28,15 +28,13 @@ struct ListedChange
     // The positions (ascending) in the names listed after of the names that came.
     QList<qsizetype> inserted;
     QStringList came;
-    // The program's own renames that made the change, in the order made; empty for a change
-    // another program made.
-    QList<std::pair<QString, QString>> renames;
 };
 
 // The pictures of the folder shown: the names of one folder that match a pattern, in the order a
 // file manager shows them, each with its sort key, and the changes of that folder placed into the
 // list as they come. Reading the folder is one scan; built for folders of 100,000 files. Not a
-// widget: the file list, the record index, the known values and the filter follow its signals.
+// widget: the file list shows it, and the catalog's context keeps the record index and the known
+// values in step with it.
 class FolderModel : public QObject
 {
     Q_OBJECT
@@ -59,7 +57,7 @@ public:
     [[nodiscard]] QString path() const;
     // Lists `path`. Fails, keeping the previous folder and list, when it cannot be read.
     Status open(const QString &path);
-    // Reads the listed folder again and lists it afresh.
+    // Reads the listed folder again and lists it afresh; the folder stays the one opened.
     Status reread();
     // Reads the folder again and places what came and went since, as a user sees another program
     // change it.
@@ -76,10 +74,14 @@ public:
     [[nodiscard]] qsizetype placeAmong(const QStringList &subset, const QString &name) const;
 
 Q_SIGNALS:
-    // A folder was opened: listed() follows.
+    // A folder was opened and is about to be listed: path() is the new folder, names() still the
+    // names listed before, and listed() follows.
     void opened();
     // The names were listed afresh: another folder, another pattern, a whole reading.
     void listed();
+    // The program's own renames, in the order made, as takeRenames takes them: before the names
+    // change, and also when the renames leave the list as it was.
+    void renamesTaken(const QList<std::pair<QString, QString>> &renames);
     // The names are about to change by takeRenames or follow: names() is still the list before.
     void aboutToChange();
     // The names changed by takeRenames or follow: names() is the new list.
@@ -90,14 +92,15 @@ private:
     ListingFilter filter() const;
     // Lists the scanned names that match, sorted afresh.
     void listMatching();
-    void list(SortedNames listed);
+    void list(SortedNames next);
+    // Reads `folder`, the folder listed or one to list; `opening` announces it as opened.
+    Status read(const QString &folder, bool opening);
     // Lists `next`, which differs from the names listed by `change`.
     void placeChange(SortedNames next, ListedChange change);
     // Removes the names at the positions of `gone` (ascending) and places those of `came` (in
     // order, with their keys), one by one, editing the list in place.
     void placeInPlace(const std::vector<std::pair<qsizetype, QString>> &gone,
-                      std::vector<std::pair<QString, NameKey>> came,
-                      QList<std::pair<QString, QString>> renames);
+                      std::vector<std::pair<QString, NameKey>> came);
     // Puts the renames taken since the last scan into it.
     void putRenamesIntoScan();
     // Follows the renames since the last scan through `renames`.

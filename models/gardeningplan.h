@@ -43,8 +43,10 @@ using GardeningProgress = std::function<void(qsizetype tried)>;
 
 // Renames the files of `folder` as `plan` says, one after the other, each with the file service's
 // no-replace rename. A file that cannot be renamed is skipped and named in the run; the run ends
-// early once `stop` is set. Needs no window: the catalog window, the command line and the library
-// run it alike, through the rename pipeline where the program follows the folder.
+// early once `stop` is set; it is atomic so that the run may go on a worker while the window sets
+// it. Needs no window: where a folder is shown, followed and its steps undone, the rename pipeline
+// runs it (RenamePipeline::garden); a caller that shows nothing, such as the command line, may run
+// it alone.
 [[nodiscard]] GardeningRun RunGardening(FileService &files, const QString &folder,
                                         const GardeningPlan &plan,
                                         const GardeningProgress &progress,

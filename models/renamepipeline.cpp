@@ -63,14 +63,9 @@ Moves pairsOf(const QList<SavedRename> &renames)
 
 } // namespace
 
-RenamePipeline::RenamePipeline(FileService &files, QObject *parent)
-    : QObject(parent), m_files(files)
+RenamePipeline::RenamePipeline(FileService &files, DiskFollower *follower, QObject *parent)
+    : QObject(parent), m_files(files), m_follower(follower)
 {
-}
-
-void RenamePipeline::setFollower(DiskFollower *follower)
-{
-    m_follower = follower;
 }
 
 std::optional<qint64> RenamePipeline::markBefore() const
@@ -83,7 +78,7 @@ void RenamePipeline::tell(const QString &folder, const Moves &renames,
 {
     Q_EMIT renamed(folder, renames);
     if (m_follower)
-        m_follower->ownRenamesTaken(before);
+        m_follower->ownRenamesTaken(folder, before);
 }
 
 Status RenamePipeline::save(const QString &folder, const QString &listed, const QString &current,

@@ -15,18 +15,18 @@ class DiskFollower;
 class FileService;
 
 // The one path by which the program renames files: a save, an undo or redo, a subject or location
-// changed in every picture. Each step tells the disk follower to expect its renames, renames with
-// the file service's no-replace rename, records the step in the undo history and emits the
-// (old name, new name) pairs it made, which every listener applies.
+// changed in every picture. Each step takes the disk follower's mark before it renames, renames
+// with the file service's no-replace rename, records the step in the undo history, emits the
+// (old name, new name) pairs it made, which every listener applies, and then tells the follower
+// that its own renames are taken.
 class RenamePipeline : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit RenamePipeline(FileService &files, QObject *parent = nullptr);
-
-    // The follower of the folder shown, told of every step; none by default.
-    void setFollower(DiskFollower *follower);
+    // `follower`, when given, is told of every step: the follower of the folder shown.
+    explicit RenamePipeline(FileService &files, DiskFollower *follower = nullptr,
+                            QObject *parent = nullptr);
 
     // Saves a record: the file listed as `listed`, stored now as `current`, is given the name
     // `composed` in `folder` unless it has it already. The list then takes `listed` as `composed`.

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void settingListIndexRaisesClick();
     void renamedEntryMovesAndSelectionFollowsItsName_data();
     void renamedEntryMovesAndSelectionFollowsItsName();
+    void hiddenSelectionFollowsRenamesThatLeaveTheListAsItWas();
 
 private:
     FakeFileService m_files;
@@ -218,6 +219,28 @@ void tst_FileListSelection::renamedEntryMovesAndSelectionFollowsItsName()
     // The list read afresh agrees.
     QVERIFY(list.Refresh().ok());
     QCOMPARE(entries(list), listed);
+}
+
+void tst_FileListSelection::hiddenSelectionFollowsRenamesThatLeaveTheListAsItWas()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg"});
+    FolderModel model(m_files);
+    FileList list(model);
+    QVERIFY(showListing(list, dir.path()));
+    list.setListIndex(0);
+    list.setRowFilter(
+        [](const QStringList &names) { return QList<qsizetype>{names.indexOf("c.jpg")}; });
+    QCOMPARE(list.ListIndex(), -1);
+
+    // The two pictures swap their names: the list holds the same names as before.
+    model.takeRenames({{"a.jpg", "t.jpg"}, {"b.jpg", "a.jpg"}, {"t.jpg", "b.jpg"}});
+    QCOMPARE(list.AllNames(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+
+    // Shown again, the picture that was selected is selected under its new name.
+    list.setRowFilter({});
+    QCOMPARE(list.ListIndex(), 1);
 }
 
 QTEST_MAIN(tst_FileListSelection)

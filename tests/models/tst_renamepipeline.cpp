@@ -158,8 +158,7 @@ void tst_RenamePipeline::ownRenamesReadNothing()
     files.folders = {{folder, {u"a.jpg"_s, u"b.jpg"_s}}};
     FolderModel model(files);
     DiskFollower follower(watcher, model);
-    RenamePipeline pipeline(files);
-    pipeline.setFollower(&follower);
+    RenamePipeline pipeline(files, &follower);
     QObject::connect(
         &pipeline, &RenamePipeline::renamed, &model,
         [&model](const QString &, const Renames &renames) { model.takeRenames(renames); });
