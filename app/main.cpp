@@ -13,6 +13,7 @@
 #include "qtpictureloader.h"
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
+#include "singleinstance.h"
 #include "tarvik.h"
 #include "translations.h"
 
@@ -79,6 +80,15 @@ int answerWithoutWindow(int argc, char *argv[])
     return refuse(command.error);
 }
 
+// The window before the user's others, as if it had just been opened.
+void bringToFront(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,6 +104,13 @@ int main(int argc, char *argv[])
     const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
     if (command.action != CommandLine::Action::OpenWindow)
         return refuse(command.error);
+
+    // One window per user: a program already running opens what this one was given, against this
+    // one's working folder.
+    SingleInstance instance(QCoreApplication::applicationName());
+    if (instance.tryHandOff(FullFolderPath(command.path)))
+        return 0;
+    (void)instance.listen();
 
     QtFileService files;
     QtPictureLoader pictures;
@@ -111,5 +128,11 @@ int main(int argc, char *argv[])
     window.show();
     if (!command.path.isEmpty())
         window.openFromCommandLine(command.path);
+    QObject::connect(&instance, &SingleInstance::pathReceived, &window,
+                     [&window](const QString &path) {
+                         bringToFront(window);
+                         if (!path.isEmpty())
+                             window.openFromCommandLine(path);
+                     });
     return app.exec();
 }

@@ -59,6 +59,11 @@ public:
         questions.append(question);
         return false;
     }
+    SaveAnswer askToSave(const QString &question) override
+    {
+        questions.append(question);
+        return SaveAnswer::Discard;
+    }
     QStringList questions;
 };
 

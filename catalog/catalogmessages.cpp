@@ -212,3 +212,31 @@ QString CatalogMessages::gardened(qsizetype count)
 {
     return tr("renamed: %1").arg(pictures(count));
 }
+
+QString CatalogMessages::unsavedEdits(const QString &name)
+{
+    return tr("The record of \"%1\" has changes that are not saved yet.\n\nSave them before going "
+              "on?")
+        .arg(name);
+}
+
+QString CatalogMessages::unsavedMark()
+{
+    return tr("edited");
+}
+
+QString CatalogMessages::unsavedMarkTip()
+{
+    return tr("The record shown has changes that are not saved yet: \"Save Changes\" (Enter) "
+              "saves them.");
+}
+
+QString CatalogMessages::newTitlePrompt()
+{
+    return tr("The picture's title, saved with its record:");
+}
+
+QString CatalogMessages::editTitle()
+{
+    return tr("Edit Title...");
+}

@@ -28,6 +28,14 @@ public:
     [[nodiscard]] static QString saveDropsText(const QString &name, const QStringList &dropped,
                                                const QString &newName);
     [[nodiscard]] static QString saveAnyway();
+    // The question before a step that would drop edits of the record of `name` not saved yet.
+    [[nodiscard]] static QString unsavedEdits(const QString &name);
+    // The mark beside the file name while the record shown has such edits, and its tooltip.
+    [[nodiscard]] static QString unsavedMark();
+    [[nodiscard]] static QString unsavedMarkTip();
+    // The title editor's question, and its entry in the file list's context menu.
+    [[nodiscard]] static QString newTitlePrompt();
+    [[nodiscard]] static QString editTitle();
     [[nodiscard]] static QString keepTheName();
 
     // The "Save Changes" button's tooltip, which tells the keys.

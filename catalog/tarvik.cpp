@@ -1,6 +1,7 @@
 #include "tarvik.h"
 
 #include "catalogcontext.h"
+#include "catalogmessages.h"
 #include "combobox.h"
 #include "datepicker.h"
 #include "designfont.h"
@@ -91,6 +92,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent)
     wireEvents();
     applyTabOrder();
     describeControls();
+    wireKeys();
     createFinding();
     Form_Load();
 }
@@ -172,6 +174,15 @@ void tarvik::createControls()
     linkPalette.setColor(QPalette::WindowText, linkPalette.color(QPalette::Highlight));
     Label8->setPalette(linkPalette);
 
+    // In the free space between the file name and "File type".
+    QFont markFont = DesignFont();
+    markFont.setItalic(true);
+    unsavedmark = designLabel(this, u"unsavedmark"_s, CatalogMessages::unsavedMark(), 331, 296, 36,
+                              17, markFont);
+    unsavedmark->setToolTip(CatalogMessages::unsavedMarkTip());
+    unsavedmark->setAccessibleName(CatalogMessages::unsavedMarkTip());
+    unsavedmark->hide();
+
     // The browse lists open over the folder box and the thumbnail.
     Drive1 = placeControl(new DriveList(m_host.files, this), u"Drive1"_s, 0, 32, 217, 21, regular);
     Dir1 = placeControl(new FolderList(m_host.files, this), u"Dir1"_s, 0, 56, 217, 171, regular);
@@ -223,6 +234,15 @@ void tarvik::wireEvents()
     connect(update, &QPushButton::clicked, this, &tarvik::update_Click);
     connect(Image1, &ImageBox::Click, this, &tarvik::Image1_Click);
     connect(m_thumbnails, &ThumbnailDecoder::Decoded, this, &tarvik::thumbnails_Decoded);
+    // Every change of a field may make or end edits not saved yet.
+    for (QLineEdit *box : {filename, picdescription, newsubj})
+        connect(box, &QLineEdit::textChanged, this, &tarvik::showEditState);
+    connect(piclocation, &QComboBox::currentTextChanged, this, &tarvik::showEditState);
+    connect(dtpick, &QDateEdit::dateChanged, this, &tarvik::showEditState);
+    QAbstractItemModel *picked = subjects->model();
+    connect(picked, &QAbstractItemModel::rowsInserted, this, &tarvik::showEditState);
+    connect(picked, &QAbstractItemModel::rowsRemoved, this, &tarvik::showEditState);
+    connect(picked, &QAbstractItemModel::modelReset, this, &tarvik::showEditState);
     wireUndo();
 }
 

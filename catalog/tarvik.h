@@ -3,6 +3,7 @@
 #include "cataloghost.h"
 #include "knownvaluecounts.h"
 #include "picture.h"
+#include "picturerecord.h"
 
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,8 @@ class Form2;
 class frmAbout;
 class QAction;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QEvent;
 class QKeyEvent;
 class QLabel;
@@ -83,6 +86,9 @@ public:
     QLineEdit *newsubj = nullptr;
     QPushButton *update = nullptr; // hides QWidget::update(); call that as QWidget::update()
     QLabel *Label8 = nullptr;
+    // Beside the file name, in the design's free space: shown while the record shown has edits
+    // not saved yet.
+    QLabel *unsavedmark = nullptr;
 
     // Start-up: restores the remembered folder and builds the known lists.
     void Form_Load();
@@ -112,6 +118,14 @@ public:
 
     // Saving (tarvik_saving.cpp).
     void update_Click();
+
+    // The title, read-only in its box so that a camera name never becomes a title by a slip: F2, or
+    // "Edit Title..." in the file list's context menu, asks for a new one (tarvik_editing.cpp).
+    QAction *editTitle = nullptr;
+    // F1 opens the About window, as a click on "About?" does; Shift+F10 opens the context menu of
+    // the control with the focus, as the Menu key does (tarvik_accessibility.cpp).
+    QAction *showAbout = nullptr;
+    QAction *contextMenuKey = nullptr;
 
     // Undoing and redoing saves in the folder shown (tarvik_undo.cpp): Ctrl+Z, and Ctrl+Shift+Z
     // or Ctrl+Y.
@@ -153,6 +167,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A folder or a picture dropped on the window opens as one named on the command line.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -173,6 +190,31 @@ private:
     // The record of no picture, while the file list has no selection: no thumbnail, no size,
     // every field of the record empty.
     void ShowEmptyRecord();
+    // Shows the thumbnail and the record of the listed picture `name`.
+    void showRecordOf(const QString &name);
+
+    // Edits not saved yet (tarvik_unsaved.cpp). The record the fields hold, for the file `name`.
+    [[nodiscard]] PictureRecord recordFromFields(const QString &name) const;
+    // Whether the user changed the record shown since it was loaded or saved.
+    [[nodiscard]] bool hasUnsavedEdits() const;
+    // Before a step that would drop such edits: asks whether to save them. False when the user
+    // cancels, or the save failed: the step is then not taken.
+    bool settleUnsavedEdits();
+    void showEditState();
+    void restoreLoadedRecord();
+    // Selects the entry `name`, or none, without loading a record.
+    void selectQuietly(const QString &name);
+    void selectShownQuietly();
+    // Saves the record shown to the file listed as `listed`; false, said to the user, when it
+    // was not saved (tarvik_saving.cpp).
+    bool saveRecord(const QString &listed);
+
+    // The window-wide keys and the pictures' context menus (tarvik_accessibility.cpp).
+    void wireKeys();
+    void editTitle_Triggered();
+    void File1_ContextMenu(const QPoint &position);
+    void showPictureMenu(const QPoint &globalPosition);
+    void contextMenuKey_Triggered();
 
     // The known lists (tarvik_lists.cpp): built afresh from the listed names, and edited as the
     // names change.
@@ -180,8 +222,8 @@ private:
     void knownValues_Edited(const QList<KnownValueCounts::Edit> &edits);
     // The extension box shows the last listed file's extension, as the known lists leave it.
     void showLastExtension();
-    // The program renamed files of the folder shown: the location box's text is empty and the
-    // extension box shows the last listed file's, as when the lists are built afresh.
+    // The program renamed files of the folder shown: the extension box shows the last listed
+    // file's, as when the lists are built afresh.
     void renames_Renamed();
 
     // The live list (tarvik_live.cpp): another program changed the folder shown, and the model

@@ -6,6 +6,7 @@
 
 #include "tarvik.h"
 
+#include "catalogmessages.h"
 #include "combobox.h"
 #include "datepicker.h"
 #include "drivelist.h"
@@ -13,12 +14,21 @@
 #include "folderlist.h"
 #include "imagebox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 void tarvik::describeControls()
 {
@@ -80,4 +90,71 @@ void tarvik::describeControls()
     // On Linux a combo box is read by its text: its description says what it is.
     for (QComboBox *combo : std::initializer_list<QComboBox *>{Drive1, piclocation})
         combo->setAccessibleDescription(combo->accessibleName());
+}
+
+void tarvik::wireKeys()
+{
+    // Window-wide keys: each is told in the tooltip of the control it acts on.
+    const auto action = [this](const QString &name, const QKeySequence &key) {
+        auto *made = new QAction(this);
+        made->setObjectName(name);
+        made->setShortcut(key);
+        made->setShortcutContext(Qt::WindowShortcut);
+        addAction(made);
+        return made;
+    };
+    showAbout = action(u"showAbout"_s, QKeySequence::HelpContents);
+    connect(showAbout, &QAction::triggered, this, &tarvik::Label8_Click);
+    Label8->setToolTip(tr("About this program (F1)"));
+
+    editTitle = action(u"editTitle"_s, QKeySequence(Qt::Key_F2));
+    editTitle->setText(CatalogMessages::editTitle());
+    connect(editTitle, &QAction::triggered, this, &tarvik::editTitle_Triggered);
+    filename->setToolTip(tr("The picture's title: F2, or \"Edit Title...\" in the context menu of "
+                            "the pictures or of the thumbnail, changes it."));
+
+    contextMenuKey = action(u"contextMenuKey"_s, QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    connect(contextMenuKey, &QAction::triggered, this, &tarvik::contextMenuKey_Triggered);
+
+    for (QWidget *picture : std::initializer_list<QWidget *>{File1, Image1})
+        picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(File1, &QWidget::customContextMenuRequested, this, &tarvik::File1_ContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { showPictureMenu(Image1->mapToGlobal(position)); });
+    File1->setToolTip(tr("The folder's pictures: the arrow keys choose one; the context menu "
+                         "(Menu key or Shift+F10) edits its title."));
+
+    setAcceptDrops(true);
+}
+
+void tarvik::contextMenuKey_Triggered()
+{
+    // As the Menu key: a context menu for the control with the focus, at its current item.
+    QWidget *focused = focusWidget();
+    if (!focused)
+        return;
+    QPoint position = focused->rect().center();
+    if (auto *view = qobject_cast<QAbstractItemView *>(focused)) {
+        const QRect current = view->visualRect(view->currentIndex());
+        focused = view->viewport();
+        position = current.isValid() ? current.center() : QPoint(1, 1);
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, position, focused->mapToGlobal(position));
+    QCoreApplication::sendEvent(focused, &event);
+}
+
+void tarvik::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void tarvik::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openFromCommandLine(urls.first().toLocalFile());
 }

@@ -2,9 +2,18 @@
 
 #include "tarvik.h"
 
+#include "catalogcontext.h"
+#include "catalogmessages.h"
+#include "filelist.h"
+#include "questioner.h"
+
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,8 +59,9 @@ void tarvik::subjects_DblClick()
 
 void tarvik::newsub_Click()
 {
-    // Taken exactly as typed: blanks, letter case and separators included.
-    const QString typed = newsubj->text();
+    // Taken as typed, letter case and separators included, but for the blanks around it: a
+    // subject "sea " would look the same as "sea" in every list and be another.
+    const QString typed = newsubj->text().trimmed();
     if (!typed.isEmpty())
         subjects->addItem(typed);
     newsubj->setText(QString());
@@ -86,4 +96,40 @@ bool tarvik::isChanged() const
 void tarvik::setChanged(bool changed)
 {
     m_changed = changed;
+}
+
+void tarvik::editTitle_Triggered()
+{
+    // Only a picture's record has a title to edit.
+    if (m_context->shownName().isEmpty())
+        return;
+    const std::optional<QString> entered =
+        m_host.questioner.askText(CatalogMessages::newTitlePrompt(), filename->text());
+    if (entered && *entered != filename->text())
+        filename->setText(*entered);
+}
+
+void tarvik::File1_ContextMenu(const QPoint &position)
+{
+    const QModelIndex entry = File1->indexAt(position);
+    if (!entry.isValid())
+        return;
+    // The entry under the pointer is the picture the menu acts on: it is chosen first, as a click
+    // would choose it.
+    if (File1->ListIndex() != entry.row())
+        File1->setListIndex(entry.row());
+    if (File1->ListIndex() != entry.row())
+        return;
+    showPictureMenu(File1->viewport()->mapToGlobal(position));
+}
+
+void tarvik::showPictureMenu(const QPoint &globalPosition)
+{
+    if (m_context->shownName().isEmpty())
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"pictureMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(editTitle);
+    menu->popup(globalPosition);
 }

@@ -76,6 +76,13 @@ void tarvik::Dir1_Change()
 
 void tarvik::directory_Change()
 {
+    // Another folder would drop the record on show: edits not saved yet are settled first, and
+    // Cancel leaves the folder box showing the folder listed.
+    if (directory->text() != m_context->folder().path() && !settleUnsavedEdits()) {
+        const QSignalBlocker quiet(directory);
+        directory->setText(m_context->folder().path());
+        return;
+    }
     if (const Status listed = File1->setPath(directory->text()); !listed) {
         m_host.reporter.report(listed.error());
         return;

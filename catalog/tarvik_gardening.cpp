@@ -86,6 +86,10 @@ bool tarvik::askNewValue(GardenChange &change)
 
 void tarvik::renameEverywhere(const GardenChange &change)
 {
+    // The record on show is read again afterwards: what the user typed into it is saved or let go
+    // first, before the plan is made from the names.
+    if (!settleUnsavedEdits())
+        return;
     const QString folder = m_context->folder().path();
     const GardeningPlan plan =
         PlanGardening(m_context->folder().names(), m_context->separator(), change);
@@ -102,6 +106,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
     // The selected picture is shown again under its new name.
     const QString selected = File1->List(File1->ListIndex());
     QString reselect = selected;
+    const QString shown = m_context->shownName();
 
     // Window-modal: setValue lets the window paint and the Stop button be pressed between files.
     QProgressDialog progress(CatalogMessages::gardenProgress(change), CatalogMessages::stop(), 0,
@@ -126,9 +131,16 @@ void tarvik::renameEverywhere(const GardenChange &change)
         if (rename.before == selected)
             reselect = rename.after;
     }
-
-    if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty())
+    if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty()) {
+        // Selecting reads the record anew, as after the known lists are built afresh.
+        piclocation->clearEditText();
         File1->setListIndex(row);
+    } else if (m_context->shownName() != shown) {
+        // A filter hides the picture on show, which the run renamed: its record is read anew from
+        // its new name. Otherwise the fields keep the record on show as it is.
+        piclocation->clearEditText();
+        showRecordOf(m_context->shownName());
+    }
 
     if (run.failed.isEmpty() && run.tried == count && plan.leftAlone.isEmpty())
         m_titleNote->show(CatalogMessages::gardened(run.done.size()));

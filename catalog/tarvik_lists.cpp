@@ -15,6 +15,7 @@
 
 void tarvik::RefreshLists()
 {
+    // Refilled with nothing chosen.
     sublist->clear();
     piclocation->clearListAndText();
     m_context->setGoneOnShow(QString());
@@ -46,7 +47,6 @@ void tarvik::knownValues_Edited(const QList<KnownValueCounts::Edit> &edits)
 
 void tarvik::renames_Renamed()
 {
-    piclocation->clearEditText();
     showLastExtension();
 }
 

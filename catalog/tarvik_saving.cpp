@@ -29,32 +29,57 @@ void tarvik::update_Click()
     // The record on show may be of a picture another program took away since: the save then says
     // what became of it.
     const QString listed = position >= 0 ? File1->List(position) : m_context->goneOnShow();
-    if (HoldsStrayBytes(listed)) {
-        m_host.reporter.report(CatalogMessages::notSavedStrayBytes(ReadableName(listed)));
+    if (!saveRecord(listed))
         return;
-    }
-    if (!m_context->recordComplete()) {
-        m_host.reporter.report(CatalogMessages::notSavedIncomplete(listed));
+
+    // The fields are cleared only once the file carries the record, so that a failed save leaves
+    // every field as the user left it.
+    if (piclocation->Text() == locationPlaceholder)
+        piclocation->setText(QString());
+    m_changed = false;
+    filename->setText(QString());
+    // As when the known lists are built afresh: a next record without a location shows none.
+    piclocation->clearEditText();
+    m_context->setLoadedRecord(std::nullopt);
+    if (position < 0) {
+        showEditState();
         return;
     }
 
-    PictureRecord record;
-    record.title = filename->text();
-    record.date = dtpick->date();
-    record.location = piclocation->Text();
-    record.description = picdescription->text();
-    for (int i = 0; i < subjects->count(); ++i)
-        record.subjects.append(subjects->item(i)->text());
-    // The file's own extension, even when its name failed the picture test and the extension box
-    // still shows another file's.
-    record.extension = SplitExtension(listed).second;
+    // A picture that a filter no longer shows has left the list: the next one took its place.
+    const QString saved = m_context->shownName();
+    const int next = File1->rowOf(saved) >= 0 ? position + 1 : position;
+    if (File1->ListCount() > next)
+        File1->setListIndex(next);
+    else if (File1->ListCount() > 0)
+        File1->setListIndex(0);
+    else
+        // No picture is left to show: the fields show none, rather than a record of no picture.
+        ShowEmptyRecord();
+
+    // Ready for the next record: its first field takes the typing.
+    dtpick->setFocus(Qt::OtherFocusReason);
+}
+
+bool tarvik::saveRecord(const QString &listed)
+{
+    if (HoldsStrayBytes(listed)) {
+        m_host.reporter.report(CatalogMessages::notSavedStrayBytes(ReadableName(listed)));
+        return false;
+    }
+    if (!m_context->recordComplete()) {
+        m_host.reporter.report(CatalogMessages::notSavedIncomplete(listed));
+        return false;
+    }
+
+    const PictureRecord record = recordFromFields(listed);
     const QString composed = ComposeFileName(record, m_context->separator());
 
     const QString folder = m_context->folder().path();
     const Result<QString> current = m_host.files.currentName(folder, listed);
     if (!current) {
         m_host.reporter.report(current.error());
-        return;
+        return false;
     }
 
     // Text of the name that the fields could not show would go without a word: ask first. Keeping
@@ -63,31 +88,17 @@ void tarvik::update_Click()
         !dropped.isEmpty() &&
         !m_host.questioner.confirm(CatalogMessages::saveDropsText(listed, dropped, composed),
                                    CatalogMessages::saveAnyway(), CatalogMessages::keepTheName()))
-        return;
-    // The fields are cleared only once the file carries the record, so that a failed save leaves
-    // every field as the user left it. The list takes the rename; the folder is not read again.
-    const bool placeholder = piclocation->Text() == locationPlaceholder;
+        return false;
+    // The list takes the rename; the folder is not read again.
     if (const Status saved = m_context->renames().save(folder, listed, *current, composed);
         !saved) {
         m_host.reporter.report(saved.error());
-        return;
+        return false;
     }
-    if (placeholder)
-        piclocation->setText(QString());
-    m_changed = false;
-    filename->setText(QString());
-    if (position < 0)
-        return;
-
-    // A picture that a filter no longer shows has left the list: the next one took its place.
-    const int next = File1->rowOf(composed) >= 0 ? position + 1 : position;
-    if (File1->ListCount() > next)
-        File1->setListIndex(next);
-    else if (File1->ListCount() > 0)
-        File1->setListIndex(0);
-
-    // Ready for the next record: its first field takes the typing.
-    dtpick->setFocus(Qt::OtherFocusReason);
+    // The record on show is now the file's: nothing of it is left to save.
+    m_context->setShownRecord(composed, record);
+    showEditState();
+    return true;
 }
 
 void tarvik::keyPressEvent(QKeyEvent *event)

@@ -22,18 +22,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 
 void tarvik::File1_Click()
 {
     Dir1->setVisible(false);
     Drive1->setVisible(false);
 
+    // What the user typed into the record on show is kept unless the user lets it go; a save of
+    // it may move the entry chosen, which is found again by its name.
+    QString chosen = File1->ListIndex() >= 0 ? File1->List(File1->ListIndex()) : QString();
+    const QString shown = m_context->shownName();
+    if (!chosen.isEmpty() && hasUnsavedEdits()) {
+        if (!settleUnsavedEdits()) {
+            selectShownQuietly();
+            return;
+        }
+        if (chosen == shown)
+            chosen = m_context->shownName();
+        selectQuietly(chosen);
+    }
+
     m_context->setRecordComplete(false);
     m_context->setGoneOnShow(QString());
-    const int index = File1->ListIndex();
-    if (index < 0)
+    if (File1->ListIndex() < 0)
         return;
-    const QString name = File1->List(index);
+    showRecordOf(File1->List(File1->ListIndex()));
+}
+
+void tarvik::showRecordOf(const QString &name)
+{
+    m_context->setShownRecord(name, std::nullopt);
+    m_context->setRecordComplete(false);
+    const auto stateShown = qScopeGuard([this] { showEditState(); });
+    // A choice in the available subjects belongs to the record it was made for.
+    sublist->clearSelection();
     const QString path = JoinPath(m_context->folder().path(), name);
 
     // A name that fails the picture test keeps the previous thumbnail and extension; its whole
@@ -84,6 +107,7 @@ void tarvik::File1_Click()
     if (piclocation->Text().isEmpty())
         piclocation->setText(locationPlaceholder.toString());
     m_context->setRecordComplete(true);
+    m_context->setShownRecord(name, recordFromFields(name));
 }
 
 void tarvik::thumbnails_Decoded(const Result<PictureRef> &loaded)
@@ -103,6 +127,7 @@ bool tarvik::thumbnailDecoding() const
 void tarvik::ShowEmptyRecord()
 {
     m_context->setRecordComplete(false);
+    m_context->setShownRecord(QString(), std::nullopt);
     m_thumbnails->withdraw();
     m_zoomWhenDecoded = false;
     m_context->setGoneOnShow(QString());
@@ -114,4 +139,5 @@ void tarvik::ShowEmptyRecord()
     piclocation->setText(QString());
     picdescription->setText(QString());
     subjects->clear();
+    showEditState();
 }

@@ -6,6 +6,7 @@
 
 #include "catalogcontext.h"
 #include "catalogmessages.h"
+#include "combobox.h"
 #include "filelist.h"
 #include "foldermodel.h"
 #include "messagereporter.h"
@@ -58,6 +59,12 @@ void tarvik::stepThroughSaves(bool back)
         m_titleNote->show(ModelMessages::nothingToStep(back));
         return;
     }
+    // A step of many renames may rename the picture on show and read its record anew: what the
+    // user typed into it is settled first. Selecting the file of a single save asks as any
+    // selection does.
+    if (renames.nextStepSize(folder, back) > 1 && !settleUnsavedEdits())
+        return;
+    const QString shown = m_context->shownName();
     // The list takes the renames as they are made.
     const Result<QList<SavedRename>> step = back ? renames.undo(folder) : renames.redo(folder);
     if (!step) {
@@ -73,6 +80,11 @@ void tarvik::stepThroughSaves(bool back)
                                : CatalogMessages::redoneMany(step->size()));
     else
         m_titleNote->show(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
-    // Selecting loads the file's record.
-    File1->setListIndex(File1->rowOf(name));
+    // Selecting reads the file's record, as after the known lists are built afresh. A file that
+    // a filter hides is not selected; a record on show that the step renamed is read anew.
+    piclocation->clearEditText();
+    const int row = File1->rowOf(name);
+    File1->setListIndex(row);
+    if (row < 0 && m_context->shownName() != shown)
+        showRecordOf(m_context->shownName());
 }

@@ -44,6 +44,12 @@ void tarvik::Form_Unload()
 
 void tarvik::closeEvent(QCloseEvent *event)
 {
+    // Edits not saved yet are saved or let go first; Cancel, or a save that failed, keeps the
+    // window open.
+    if (!settleUnsavedEdits()) {
+        event->ignore();
+        return;
+    }
     // A thumbnail that lands after the window closed opens no zoom view.
     m_zoomWhenDecoded = false;
     Form_Unload();

@@ -9,12 +9,24 @@
 class Questioner
 {
 public:
+    // The answers to the question about edits not saved yet.
+    enum class SaveAnswer
+    {
+        Save,
+        Discard,
+        Cancel,
+    };
+
     virtual ~Questioner() = default;
 
     // Asks `question` with two answers and gives true when the user takes `proceed`. `keep`, which
     // leaves everything as it is, is the default answer: Enter and Escape give it.
     [[nodiscard]] virtual bool confirm(const QString &question, const QString &proceed,
                                        const QString &keep) = 0;
+
+    // Asks `question` about edits not saved yet, before a step that would drop them. Save is the
+    // default answer (Enter), Cancel the Escape answer; Cancel leaves everything as it is.
+    [[nodiscard]] virtual SaveAnswer askToSave(const QString &question) = 0;
 
     // Asks for a text with `question`, offering `initial`, and gives what the user entered, or
     // nothing when the user keeps things as they are. A questioner that cannot ask enters nothing.

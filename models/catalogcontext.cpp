@@ -25,8 +25,13 @@ CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, QObje
     connect(m_folder, &FolderModel::changed, this, &CatalogContext::folder_Changed);
     connect(m_renames, &RenamePipeline::renamed, this,
             [this](const QString &folder, const QList<std::pair<QString, QString>> &renames) {
-                if (folder == m_folder->path())
-                    m_folder->takeRenames(renames);
+                if (folder != m_folder->path())
+                    return;
+                for (const auto &[before, after] : renames) {
+                    if (m_shownName == before)
+                        m_shownName = after;
+                }
+                m_folder->takeRenames(renames);
             });
 }
 
@@ -100,6 +105,27 @@ bool CatalogContext::matches(qsizetype position)
     if (!m_index.isBuiltFrom(names))
         m_index.build(names, m_separator);
     return m_index.matches(position, m_filter);
+}
+
+QString CatalogContext::shownName() const
+{
+    return m_shownName;
+}
+
+const std::optional<PictureRecord> &CatalogContext::loadedRecord() const
+{
+    return m_loadedRecord;
+}
+
+void CatalogContext::setShownRecord(const QString &name, const std::optional<PictureRecord> &loaded)
+{
+    m_shownName = name;
+    m_loadedRecord = loaded;
+}
+
+void CatalogContext::setLoadedRecord(const std::optional<PictureRecord> &loaded)
+{
+    m_loadedRecord = loaded;
 }
 
 bool CatalogContext::recordComplete() const

@@ -4,10 +4,13 @@
 #include "knownvalues.h"
 #include "picturefilter.h"
 #include "pictureindex.h"
+#include "picturerecord.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class DiskFollower;
 class FileService;
@@ -49,6 +52,15 @@ public:
     [[nodiscard]] QList<qsizetype> matching(const QStringList &names);
     [[nodiscard]] bool matches(qsizetype position);
 
+    // The picture whose record is on show, under its name now: the program's renames of it are
+    // followed. Empty while no record is on show.
+    [[nodiscard]] QString shownName() const;
+    // The record as it was loaded into the fields, to tell the user's edits from it; none while
+    // there is nothing to keep (no record on show, or the record just saved).
+    [[nodiscard]] const std::optional<PictureRecord> &loadedRecord() const;
+    void setShownRecord(const QString &name, const std::optional<PictureRecord> &loaded);
+    void setLoadedRecord(const std::optional<PictureRecord> &loaded);
+
     // The record on show: whether it was read in full from its name, and the picture it belongs
     // to when another program took that picture away meanwhile.
     [[nodiscard]] bool recordComplete() const;
@@ -82,6 +94,8 @@ private:
     // Whether the index was built from the names listed before the change being taken.
     bool m_indexFollows = false;
 
+    QString m_shownName;
+    std::optional<PictureRecord> m_loadedRecord;
     bool m_recordComplete = false;
     QString m_goneOnShow;
     QString m_selectedBeforeFollow;

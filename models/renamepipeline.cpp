@@ -115,6 +115,11 @@ bool RenamePipeline::canRedo(const QString &folder) const
     return m_history.canRedo(folder);
 }
 
+qsizetype RenamePipeline::nextStepSize(const QString &folder, bool back) const
+{
+    return m_history.nextStep(folder, back).size();
+}
+
 Result<QList<SavedRename>> RenamePipeline::undo(const QString &folder)
 {
     return step(folder, true);

@@ -39,6 +39,8 @@ public:
 
     [[nodiscard]] bool canUndo(const QString &folder) const;
     [[nodiscard]] bool canRedo(const QString &folder) const;
+    // How many renames the next undo (`back`) or redo in `folder` would make.
+    [[nodiscard]] qsizetype nextStepSize(const QString &folder, bool back) const;
     // Undoes the last step in `folder` that is not undone yet, or makes again the first one
     // undone, and gives its renames as recorded. Every file must still have the name the step gave
     // it (or took from it), and every name to be given must be free or be freed by the step

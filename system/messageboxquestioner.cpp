@@ -33,6 +33,22 @@ bool MessageBoxQuestioner::confirm(const QString &question, const QString &proce
     return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
+Questioner::SaveAnswer MessageBoxQuestioner::askToSave(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), WithLineBreaks(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, over());
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 std::optional<QString> MessageBoxQuestioner::askText(const QString &question,
                                                      const QString &initial)
 {

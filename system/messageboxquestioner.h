@@ -17,6 +17,7 @@ public:
     using DialogParent::setParent;
 
     bool confirm(const QString &question, const QString &proceed, const QString &keep) override;
+    SaveAnswer askToSave(const QString &question) override;
     std::optional<QString> askText(const QString &question, const QString &initial) override;
 
     // The box that confirm() shows over `parent`, not yet shown. Its button of the role

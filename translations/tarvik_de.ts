@@ -193,6 +193,30 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
         <source>renamed: %1</source>
         <translation>umbenannt: %1</translation>
     </message>
+    <message>
+        <source>The record of &quot;%1&quot; has changes that are not saved yet.
+
+Save them before going on?</source>
+        <translation>Der Eintrag von „%1“ hat Änderungen, die noch nicht gespeichert sind.
+
+Vor dem Weitermachen speichern?</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>The record shown has changes that are not saved yet: &quot;Save Changes&quot; (Enter) saves them.</source>
+        <translation>Der angezeigte Eintrag hat Änderungen, die noch nicht gespeichert sind: „Speichern“ (Eingabetaste) speichert sie.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s title, saved with its record:</source>
+        <translation>Der Titel des Bildes, mit seinem Eintrag gespeichert:</translation>
+    </message>
+    <message>
+        <source>Edit Title...</source>
+        <translation>Titel bearbeiten...</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>
@@ -288,6 +312,14 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
     <message>
         <source>Click on image to close</source>
         <translation>Zum Schließen Bild anklicken</translation>
+    </message>
+    <message>
+        <source>Zoom view</source>
+        <translation>Vergrößerte Ansicht</translation>
+    </message>
+    <message>
+        <source>The picture, enlarged. A click on the picture, Escape, Enter or Space closes the view.</source>
+        <translation>Das Bild, vergrößert. Ein Klick auf das Bild, Escape, die Eingabetaste oder die Leertaste schließt die Ansicht.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +808,18 @@ Angehalten vor %1, die ihre Namen behalten.</translation>
     <message>
         <source>A new subject for the picture: Enter adds it and leaves the box ready for the next; Enter in the empty box saves. Leaving the box adds what it holds.</source>
         <translation>Ein neues Stichwort für das Bild: Die Eingabetaste fügt es hinzu und macht das Feld für das nächste bereit; die Eingabetaste im leeren Feld speichert. Beim Verlassen des Feldes wird hinzugefügt, was es enthält.</translation>
+    </message>
+    <message>
+        <source>About this program (F1)</source>
+        <translation>Über dieses Programm (F1)</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s title: F2, or &quot;Edit Title...&quot; in the context menu of the pictures or of the thumbnail, changes it.</source>
+        <translation>Der Titel des Bildes: F2 oder „Titel bearbeiten...“ im Kontextmenü der Bilder oder des Vorschaubilds ändert ihn.</translation>
+    </message>
+    <message>
+        <source>The folder&apos;s pictures: the arrow keys choose one; the context menu (Menu key or Shift+F10) edits its title.</source>
+        <translation>Die Bilder des Ordners: Die Pfeiltasten wählen eines; das Kontextmenü (Menütaste oder Umschalt+F10) bearbeitet seinen Titel.</translation>
     </message>
 </context>
 </TS>

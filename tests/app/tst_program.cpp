@@ -104,7 +104,8 @@ void tst_Program::answersWithoutADisplay()
 }
 
 // What the window is asked for is read once Qt took its own options; a line it cannot follow ends
-// the program before a window opens.
+// the program before a window opens. So does a line asking for an answer that cannot be given;
+// either way one line on standard error says why.
 void tst_Program::refusesWhatTheWindowCannotTake_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -117,6 +118,16 @@ void tst_Program::refusesWhatTheWindowCannotTake_data()
     QTest::newRow("two folders beside Qt's own options")
         << QStringList{u"-style"_s, u"fusion"_s, u"/a"_s, u"/b"_s}
         << QByteArray("Give one folder or picture, not several.\n");
+    QTest::newRow("export without a folder")
+        << QStringList{u"--export"_s} << QByteArray("Missing value after '--export'.\n");
+    QTest::newRow("export beside a folder")
+        << QStringList{u"--export"_s, u"/a"_s, u"/b"_s}
+        << QByteArray("--export takes its folder as its value; give no other folder or picture.\n");
+    QTest::newRow("unknown format")
+        << QStringList{u"--export"_s, u"/a"_s, u"--format"_s, u"xml"_s}
+        << QByteArray("There is no export format \"xml\"; give csv or json.\n");
+    QTest::newRow("format without export")
+        << QStringList{u"--format"_s, u"json"_s} << QByteArray("--format goes with --export.\n");
 }
 
 void tst_Program::refusesWhatTheWindowCannotTake()

@@ -129,21 +129,24 @@ void tst_Editing::removeLeavesNothingSelected()
 void tst_Editing::newSubjectIsTakenAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("blanks at its ends") << u"  old harbour "_s;
-    QTest::newRow("letter case") << u"MiXeD"_s;
-    QTest::newRow("a separator") << u"x;y"_s;
-    QTest::newRow("unicode") << u"Ærø 🌊"_s;
+    QTest::addColumn<QString>("taken");
+    // A subject with blanks around it would look the same as the one without and be another.
+    QTest::newRow("blanks at its ends dropped") << u"  old harbour "_s << u"old harbour"_s;
+    QTest::newRow("letter case") << u"MiXeD"_s << u"MiXeD"_s;
+    QTest::newRow("a separator") << u"x;y"_s << u"x;y"_s;
+    QTest::newRow("unicode") << u"Ærø 🌊"_s << u"Ærø 🌊"_s;
 }
 
 void tst_Editing::newSubjectIsTakenAsTyped()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, taken);
     tarvik &window = open();
     QTest::mouseClick(window.newsubj, Qt::LeftButton);
     typeText(window.newsubj, typed);
     QTest::mouseClick(window.newsub, Qt::LeftButton);
     // Added once: by the box losing the focus to the button; the button then finds it empty.
-    QCOMPARE(itemTexts(*window.subjects), QStringList{typed});
+    QCOMPARE(itemTexts(*window.subjects), QStringList{taken});
     QCOMPARE(window.newsubj->text(), QString());
     QCOMPARE(window.isChanged(), true);
 }

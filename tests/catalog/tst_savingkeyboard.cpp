@@ -56,8 +56,8 @@ void tst_SavingKeyboard::enterAddsTheSubjectAndTheEmptyBoxSaves_data()
                                  << u"IMG_0001;2004-5-6;;;harbour.JPG"_s;
     QTest::newRow("three subjects") << QStringList{u"harbour"_s, u"boats"_s, u"dawn"_s}
                                     << u"IMG_0001;2004-5-6;;;harbour;boats;dawn.JPG"_s;
-    QTest::newRow("as typed, blanks included")
-        << QStringList{u" Old Town "_s, u"x;y"_s} << u"IMG_0001;2004-5-6;;; Old Town ;x;y.JPG"_s;
+    QTest::newRow("as typed, but for the blanks around it")
+        << QStringList{u" Old Town "_s, u"x;y"_s} << u"IMG_0001;2004-5-6;;;Old Town;x;y.JPG"_s;
 }
 
 void tst_SavingKeyboard::enterAddsTheSubjectAndTheEmptyBoxSaves()
@@ -72,7 +72,7 @@ void tst_SavingKeyboard::enterAddsTheSubjectAndTheEmptyBoxSaves()
     for (const QString &subject : typed) {
         QTest::keyClicks(window.newsubj, subject);
         QTest::keyClick(window.newsubj, Qt::Key_Return);
-        added.append(subject);
+        added.append(subject.trimmed());
         // Added, nothing saved yet, and the emptied box still takes the typing.
         QCOMPARE(itemTexts(*window.subjects), added);
         QCOMPARE(window.newsubj->text(), QString());

@@ -23,6 +23,12 @@ public:
         return !answers.isEmpty() && answers.takeFirst();
     }
 
+    SaveAnswer askToSave(const QString &question) override
+    {
+        savesAsked.append(question);
+        return saveAnswers.isEmpty() ? unscriptedSave : saveAnswers.takeFirst();
+    }
+
     std::optional<QString> askText(const QString &question, const QString &initial) override
     {
         asked.append({question, initial, QString()});
@@ -38,4 +44,10 @@ public:
     // is answered with `keep`, as Enter or Escape would answer it.
     QList<bool> answers;
     QList<Question> asked;
+
+    // The answers to the questions about unsaved edits, first to last, and the one given once
+    // they run out: Discard, as the program did before it asked.
+    QList<SaveAnswer> saveAnswers;
+    SaveAnswer unscriptedSave = SaveAnswer::Discard;
+    QList<QString> savesAsked;
 };
