@@ -18,8 +18,10 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -128,11 +130,19 @@ int main(int argc, char *argv[])
     window.show();
     if (!command.path.isEmpty())
         window.openFromCommandLine(command.path);
-    QObject::connect(&instance, &SingleInstance::pathReceived, &window,
-                     [&window](const QString &path) {
-                         bringToFront(window);
-                         if (!path.isEmpty())
-                             window.openFromCommandLine(path);
-                     });
+    // While the window asks the user something, the question is answered first: the path opens
+    // once no question is open.
+    std::function<void(const QString &)> open = [&window, &open](const QString &path) {
+        if (QWidget *asking = QApplication::activeModalWidget()) {
+            asking->raise();
+            asking->activateWindow();
+            QTimer::singleShot(250, &window, [&open, path] { open(path); });
+            return;
+        }
+        bringToFront(window);
+        if (!path.isEmpty())
+            window.openFromCommandLine(path);
+    };
+    QObject::connect(&instance, &SingleInstance::pathReceived, &window, open);
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "catalogcontext.h"
 #include "catalogmessages.h"
 #include "combobox.h"
+#include "completinglineedit.h"
 #include "datepicker.h"
 #include "designfont.h"
 #include "diskfollower.h"
@@ -161,10 +162,14 @@ void tarvik::createControls()
     removecommand =
         designButton(this, u"removecommand"_s, tr("<<Remove"), 224, 400, 73, 25, regular);
     newsub = designButton(this, u"newsub"_s, tr(" Add New"), 224, 432, 73, 25, regular);
-    newsubj = designTextBox(this, u"newsubj"_s, QString(), true, 208, 464, 105, 19, regular);
+    // Completes from the known subjects in a list under it; only what the user takes from the
+    // list changes what was typed.
+    newsubj = placeControl(new CompletingLineEdit(sublist->model(), this), u"newsubj"_s, 208, 464,
+                           105, 19, regular);
     newsubj->setToolTip(tr("A new subject for the picture: Enter adds it and leaves the box ready "
                            "for the next; Enter in the empty box saves. Leaving the box adds "
-                           "what it holds."));
+                           "what it holds. Known subjects are listed under the box as you type: "
+                           "Enter, Tab or a click takes the one chosen."));
     update = designButton(this, u"update"_s, tr("Save Changes"), 208, 496, 105, 25, bold);
     update->setDefault(true);
 
@@ -177,7 +182,7 @@ void tarvik::createControls()
     // In the free space between the file name and "File type".
     QFont markFont = DesignFont();
     markFont.setItalic(true);
-    unsavedmark = designLabel(this, u"unsavedmark"_s, CatalogMessages::unsavedMark(), 331, 296, 36,
+    unsavedmark = designLabel(this, u"unsavedmark"_s, CatalogMessages::unsavedMark(), 330, 296, 37,
                               17, markFont);
     unsavedmark->setToolTip(CatalogMessages::unsavedMarkTip());
     unsavedmark->setAccessibleName(CatalogMessages::unsavedMarkTip());

@@ -70,6 +70,8 @@ void tarvik::showRecordOf(const QString &name)
         // a message that would stop the walk.
         m_zoomWhenDecoded = false;
         ShowThumbnailAwaited(*Image1);
+        // Dragged out of the thumbnail, the picture goes as its file.
+        Image1->setPicturePath(path);
         ShowPictureSize(m_host.pictures.readSize(path), *lblsize);
         m_thumbnails->request(path, ThumbnailBound(*Image1));
     }
@@ -132,6 +134,7 @@ void tarvik::ShowEmptyRecord()
     m_zoomWhenDecoded = false;
     m_context->setGoneOnShow(QString());
     Image1->setPicture({});
+    Image1->setPicturePath(QString());
     lblsize->setText(QString());
     filename->setText(QString());
     // The extension box keeps what the known lists left in it: the last listed file's extension.

@@ -6,10 +6,10 @@
 
 // An editable combo box whose text raises Change on every change, typed or assigned, but not
 // when the user picks an entry from the drop-down list or accepts a completion. Typing completes
-// from the list (see CompletingLineEdit): the first entry that begins with the text typed, in
-// the list's order and whatever the letter case, is offered inline, and a list under the box
-// shows every such entry. Its list changes only through code: Enter does not add the typed text
-// to it, and the mouse wheel passing over it changes nothing.
+// from the list (see CompletingLineEdit): a list under the box shows every entry that begins with
+// the text typed, in the list's order and whatever the letter case, and offers the first; the
+// box keeps what was typed until the user takes an entry. Its list changes only through code:
+// Enter does not add the typed text to it, and the mouse wheel passing over it changes nothing.
 class ComboBox : public QComboBox
 {
     Q_OBJECT

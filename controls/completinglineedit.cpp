@@ -5,19 +5,30 @@
 #include <QCompleter>
 #include <QKeyEvent>
 
+namespace {
+
+// Shift, Control, Alt or Meta: the key then selects, jumps or is a shortcut.
+bool heldWithModifier(const QKeyEvent &event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+}
+
+} // namespace
+
 CompletingLineEdit::CompletingLineEdit(QAbstractItemModel *entries, QWidget *parent)
     : QLineEdit(parent), m_completions(new QCompleter(entries, this))
 {
     m_completions->setCaseSensitivity(Qt::CaseInsensitive);
     m_completions->setCompletionMode(QCompleter::PopupCompletion);
     m_completions->setModelSorting(QCompleter::UnsortedModel);
-    // The list hands the keys pressed while it is open to this box, and its choice comes back
-    // as text set here: neither is typing, so neither raises textEdited.
+    // Up on the first entry stays there: an open list always offers one.
+    m_completions->setWrapAround(false);
+    // The list hands the keys pressed while it is open to this box. What it highlights is only
+    // offered, never written into the box; a click on an entry takes it.
     m_completions->setWidget(this);
-    connect(m_completions, qOverload<const QString &>(&QCompleter::highlighted), this,
-            &QLineEdit::setText);
     connect(m_completions, qOverload<const QString &>(&QCompleter::activated), this,
-            &QLineEdit::setText);
+            &CompletingLineEdit::takeEntry);
+    connect(this, &QLineEdit::textChanged, this, &CompletingLineEdit::text_Changed);
 }
 
 QCompleter *CompletingLineEdit::completions() const
@@ -25,40 +36,56 @@ QCompleter *CompletingLineEdit::completions() const
     return m_completions;
 }
 
+bool CompletingLineEdit::event(QEvent *event)
+{
+    // Tab takes the entry offered, then goes on to the next control as it always does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (key.key() == Qt::Key_Tab && !heldWithModifier(key)) {
+            if (const QString offered = offeredEntry(); !offered.isEmpty())
+                takeEntry(offered);
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void CompletingLineEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && offersCompletion()) {
-        // Taken, not passed on: the Enter that accepts a completion is not the one that saves.
-        acceptCompletion();
-        event->accept();
-        return;
+    const bool rightAtEnd = event->key() == Qt::Key_Right && !heldWithModifier(*event) &&
+                            !hasSelectedText() && cursorPosition() == text().size();
+    if (enter || rightAtEnd) {
+        if (const QString offered = offeredEntry(); !offered.isEmpty()) {
+            // Taken, not passed on: the Enter that accepts a completion is not the one that
+            // saves.
+            takeEntry(offered);
+            event->accept();
+            return;
+        }
     }
 
     const QString before = text();
+    m_editing = true;
     QLineEdit::keyPressEvent(event);
-    // A letter typed over the offered rest may leave the text as it was.
-    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
-    if (!typed && text() == before)
-        return;
-    showCompletions();
-    if (typed && !hasSelectedText() && cursorPosition() == text().size())
-        completeInline();
+    m_editing = false;
+    if (text() != before)
+        showCompletions();
 }
 
-bool CompletingLineEdit::offersCompletion() const
+QString CompletingLineEdit::offeredEntry() const
 {
-    if (m_completions->popup()->isVisible())
-        return true;
-    return hasSelectedText() && text() == m_offeredText && selectionStart() == m_offeredFrom &&
-           selectionEnd() == text().size();
+    const QAbstractItemView *list = m_completions->popup();
+    if (!list->isVisible())
+        return {};
+    return list->currentIndex().data().toString();
 }
 
-void CompletingLineEdit::acceptCompletion()
+void CompletingLineEdit::takeEntry(const QString &entry)
 {
-    deselect();
-    end(false);
     m_completions->popup()->hide();
+    m_editing = true;
+    setText(entry);
+    m_editing = false;
 }
 
 void CompletingLineEdit::showCompletions()
@@ -69,25 +96,17 @@ void CompletingLineEdit::showCompletions()
     const bool nothingMore =
         matches->rowCount() == 0 ||
         (matches->rowCount() == 1 && matches->index(0, 0).data().toString() == typed);
-    if (typed.isEmpty() || nothingMore)
+    if (typed.isEmpty() || nothingMore) {
         m_completions->popup()->hide();
-    else
-        m_completions->complete();
+        return;
+    }
+    m_completions->complete();
+    m_completions->popup()->setCurrentIndex(matches->index(0, 0));
 }
 
-void CompletingLineEdit::completeInline()
+void CompletingLineEdit::text_Changed()
 {
-    const QString typed = text();
-    const QAbstractItemModel *matches = m_completions->completionModel();
-    if (matches->rowCount() == 0)
-        return;
-    const QString entry = matches->index(0, 0).data().toString();
-    if (entry.size() <= typed.size())
-        return;
-    // Offered in the entry's own letters, those typed included: what is shown is what Enter or
-    // Tab accepts, and a known location is not written anew in another letter case.
-    setText(entry);
-    setSelection(int(typed.size()), int(entry.size() - typed.size()));
-    m_offeredText = text();
-    m_offeredFrom = int(typed.size());
+    // Text set by code: what the list offered was for other text.
+    if (!m_editing)
+        m_completions->popup()->hide();
 }

@@ -1,9 +1,14 @@
 #include "filelist.h"
 
+#include "filedrag.h"
 #include "filelistmodel.h"
+#include "pathnames.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +45,13 @@ FileList::FileList(FolderModel &folder, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     connect(this, &FileList::Click, this, [this] { m_hiddenSelection.clear(); });
+    // Rows that come or go above the selection raise selectionChanged with nothing selected or
+    // deselected: Qt's view tells a reader nothing of that one.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected, const QItemSelection &deselected) {
+                if (!selected.isEmpty() || !deselected.isEmpty())
+                    m_selectionSignalled = true;
+            });
     connect(&m_folder, &FolderModel::listed, this, &FileList::folder_Listed);
     connect(&m_folder, &FolderModel::renamesTaken, this, &FileList::folder_RenamesTaken);
     connect(&m_folder, &FolderModel::changed, this, &FileList::showChange);
@@ -183,7 +195,37 @@ void FileList::mousePressEvent(QMouseEvent *event)
     }
     m_pressedListIndex = ListIndex();
     m_leftPressed = true;
+    m_pressPoint = event->position().toPoint();
+    m_pressedRow = indexAt(m_pressPoint).row();
     QListView::mousePressEvent(event);
+}
+
+void FileList::mouseMoveEvent(QMouseEvent *event)
+{
+    // Short of the drag distance the view goes on selecting the entry under the mouse, as it
+    // always did; beyond it the entry pressed is dragged out.
+    if (!m_leftPressed || m_pressedRow < 0 || m_pressedRow >= ListCount() ||
+        !(event->buttons() & Qt::LeftButton) ||
+        !IsDragDistance(m_pressPoint, event->position().toPoint())) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    // The drag takes the release, so this is where the press ends: the entry dragged is the one
+    // selected, and a newly selected entry raises its Click here rather than on the release.
+    m_leftPressed = false;
+    const int row = m_pressedRow;
+    m_pressedRow = -1;
+    setState(NoState);
+    stopAutoScroll();
+    if (ListIndex() != row)
+        selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
+    if (ListIndex() != m_pressedListIndex)
+        Q_EMIT Click();
+    // The window may have kept the entry shown before, for edits not saved yet.
+    if (ListIndex() != row)
+        return;
+    offerDrag(FileDragData(JoinPath(Path(), List(row))));
 }
 
 void FileList::mouseReleaseEvent(QMouseEvent *event)
@@ -213,6 +255,21 @@ void FileList::keyPressEvent(QKeyEvent *event)
     const int after = ListIndex();
     if (after >= 0 && after != before)
         Q_EMIT Click();
+}
+
+void FileList::offerDrag(std::unique_ptr<QMimeData> data)
+{
+    RunFileDrag(*this, std::move(data), QPixmap());
+}
+
+bool FileList::readerListens() const
+{
+    return QAccessible::isActive();
+}
+
+void FileList::tellReader(QAccessibleEvent &event)
+{
+    QAccessible::updateAccessibility(&event);
 }
 
 void FileList::folder_Listed()
@@ -245,6 +302,20 @@ void FileList::folder_RenamesTaken(const QList<std::pair<QString, QString>> &ren
 }
 
 void FileList::showChange(const ListedChange &change)
+{
+    // One question per change, not per row: a folder of 100,000 entries pays nothing more when
+    // no reader listens.
+    if (!readerListens()) {
+        placeChange(change);
+        return;
+    }
+    const int selected = ListIndex();
+    m_selectionSignalled = false;
+    placeChange(change);
+    tellSelectionMoved(selected);
+}
+
+void FileList::placeChange(const ListedChange &change)
 {
     if (change.removed.size() + change.inserted.size() > mostRowChanges ||
         (m_rowFilter && !m_rowTest)) {
@@ -294,6 +365,8 @@ void FileList::moveShownRow(int from, int to, const QString &name)
     const bool selected = current.isValid() && selectionModel()->isSelected(current);
     m_model->moveName(from, to, name);
     viewport()->update();
+    if (readerListens())
+        tellRowMoved(from, to);
     if (!current.isValid())
         return;
     const int row = current.row();
@@ -323,5 +396,42 @@ void FileList::showKeepingView()
     if (!topName.isEmpty() && ListCount() > 0) {
         const int row = std::min(shownPlaceOf(topName), ListCount() - 1);
         scrollTo(m_model->index(row), QAbstractItemView::PositionAtTop);
+    }
+}
+
+// Qt's view tells a reader of the rows that the model inserts and removes, and of a selection that
+// the selection model changes. A move is neither: the model changes the names in place, without a
+// signal (see FileListModel::moveName), so the reader hears of it here.
+void FileList::tellRowMoved(int from, int to)
+{
+    QAccessibleTableModelChangeEvent removed(this, QAccessibleTableModelChangeEvent::RowsRemoved);
+    removed.setFirstRow(from);
+    removed.setLastRow(from);
+    tellReader(removed);
+    QAccessibleTableModelChangeEvent inserted(this, QAccessibleTableModelChangeEvent::RowsInserted);
+    inserted.setFirstRow(to);
+    inserted.setLastRow(to);
+    tellReader(inserted);
+}
+
+// Rows that come or go above the selected entry carry the selection to another row without a
+// word from the selection model, and a list read afresh loses it as silently; a selection cleared
+// with the entry it was on leaves a reader on an entry that is gone. The reader hears of what Qt
+// did not tell: the selected row, and the row with the focus, or the list itself when there is
+// none.
+void FileList::tellSelectionMoved(int before)
+{
+    const int after = ListIndex();
+    if (before < 0 || after == before)
+        return;
+    if (!m_selectionSignalled) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(after);
+        tellReader(selection);
+    }
+    if (hasFocus() && (after < 0 || !m_selectionSignalled)) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(after);
+        tellReader(focus);
     }
 }

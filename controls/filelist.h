@@ -4,17 +4,22 @@
 #include "result.h"
 
 #include <QListView>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class FileListModel;
+class QAccessibleEvent;
+class QMimeData;
 
 // The file list: a view of the folder model, the files of one folder that match a pattern, in the
 // order a file manager shows them; a row filter may show some of them. Built for folders of
 // 100,000 files: a change of the folder moves, removes and inserts rows, so that the selection and
-// the scroll stay where the user left them.
+// the scroll stay where the user left them, and a screen reader is told what moved under it. An
+// entry dragged out of the list offers its file to other programs.
 class FileList : public QListView
 {
     Q_OBJECT
@@ -82,8 +87,18 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+    // Offers `data`, an entry dragged out of the list, to other programs; returns once it is
+    // dropped or given up.
+    virtual void offerDrag(std::unique_ptr<QMimeData> data);
+    // Whether a screen reader or another assistive program listens: only then is it told of the
+    // rows and the selection a change of the folder moves.
+    [[nodiscard]] virtual bool readerListens() const;
+    // Tells the listening reader `event`, through Qt's accessibility.
+    virtual void tellReader(QAccessibleEvent &event);
 
 private:
     // The folder model listed its names afresh.
@@ -93,8 +108,11 @@ private:
     void folder_RenamesTaken(const QList<std::pair<QString, QString>> &renames);
     // Shows the listed names that the row filter keeps.
     void showFiltered();
-    // Shows the change in the entries shown, row by row.
+    // Shows the change in the entries shown, and tells a listening reader where the selection
+    // went.
     void showChange(const ListedChange &change);
+    // Shows the change in the entries shown, row by row.
+    void placeChange(const ListedChange &change);
     // Removes the entry shown at `row`; the selection goes with it.
     void removeShownRow(int row);
     // Moves the shown row `from` to `to` under `name`, as a removal and an insertion would, the
@@ -104,6 +122,10 @@ private:
     void showKeepingView();
     // The row where `name` stands, or would stand, among the entries shown.
     [[nodiscard]] int shownPlaceOf(const QString &name) const;
+    // Tells a reader that the row `from` moved to `to`, as a removal and an insertion.
+    void tellRowMoved(int from, int to);
+    // Tells a reader that the selection left the row `before` in a change of the folder.
+    void tellSelectionMoved(int before);
 
     FolderModel &m_folder;
     FileListModel *m_model;
@@ -111,7 +133,13 @@ private:
     RowTest m_rowTest;
     // The entry selected when a filter hid it, selected again when a filter shows it.
     QString m_hiddenSelection;
-    // The selection when the left button went down, while it is down.
+    // The selection when the left button went down, while it is down; where it went down, and
+    // the row it went down on (-1 for none).
     int m_pressedListIndex = -1;
     bool m_leftPressed = false;
+    QPoint m_pressPoint;
+    int m_pressedRow = -1;
+    // Whether the selection model said which entries it selected or deselected, while a change
+    // is shown: Qt's view then tells a reader itself.
+    bool m_selectionSignalled = false;
 };

@@ -27,6 +27,11 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(u"Form2"_s);
     setWindowTitle(tr("Click on image to close"));
+    // The title speaks to the mouse; a screen reader hears every way out, a click on the margin
+    // around the picture not being one of them.
+    setAccessibleName(tr("Zoom view"));
+    setAccessibleDescription(tr("The picture, enlarged. A click on the picture, Escape, Enter or "
+                                "Space closes the view."));
 
     QPalette background = palette();
     background.setColor(QPalette::Window,

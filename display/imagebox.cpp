@@ -1,7 +1,18 @@
 #include "imagebox.h"
 
+#include "filedrag.h"
+
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The picture under the pointer while it is dragged, at most this many pixels a side.
+constexpr int dragImageSide = 96;
+
+} // namespace
 
 ImageBox::ImageBox(QWidget *parent) : QWidget(parent)
 {
@@ -46,6 +57,16 @@ void ImageBox::setMessage(const QString &message)
 QString ImageBox::message() const
 {
     return m_message;
+}
+
+QString ImageBox::picturePath() const
+{
+    return m_picturePath;
+}
+
+void ImageBox::setPicturePath(const QString &path)
+{
+    m_picturePath = path;
 }
 
 bool ImageBox::Stretch() const
@@ -122,7 +143,31 @@ void ImageBox::drawOverFoot(QPainter &painter, const QString &text)
 void ImageBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    m_pressPoint = event->position().toPoint();
     event->accept();
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton) || m_picturePath.isEmpty() ||
+        !IsDragDistance(m_pressPoint, event->position().toPoint())) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    // A drag, not a click: the release goes to the drag, and raises no Click.
+    event->accept();
+    m_pressed = false;
+    offerDrag(FileDragData(m_picturePath));
+}
+
+void ImageBox::offerDrag(std::unique_ptr<QMimeData> data)
+{
+    const QImage shown = image();
+    QPixmap dragged;
+    if (!shown.isNull())
+        dragged = QPixmap::fromImage(shown.scaled(dragImageSide, dragImageSide, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation));
+    RunFileDrag(*this, std::move(data), dragged);
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)

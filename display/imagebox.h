@@ -4,14 +4,19 @@
 #include "picture.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class QMimeData;
 class QPainter;
 
 // The image control: shows a shared picture. Its geometry is kept in pixels as fractional values,
 // rounded only to place the widget. With Stretch off the control takes the picture's natural size;
-// with Stretch on it keeps its size and scales the picture to fill it.
+// with Stretch on it keeps its size and scales the picture to fill it. Told the picture's file, it
+// offers that file to other programs when the picture is dragged out of it.
 class ImageBox : public QWidget
 {
     Q_OBJECT
@@ -32,6 +37,12 @@ public:
     void setMessage(const QString &message);
     QString message() const;
 
+    // The file of the picture shown, as a full path: what a drag out of the box offers. Empty,
+    // the default, when there is nothing to drag. Kept apart from the picture, which comes later
+    // from another thread and knows no file name.
+    QString picturePath() const;
+    void setPicturePath(const QString &path);
+
     bool Stretch() const;
     void setStretch(bool stretch);
 
@@ -47,11 +58,18 @@ public:
     void place(const ImagePlacement &placement);
 
 Q_SIGNALS:
+    // A click of the left button; a press that becomes a drag is none.
     void Click();
+
+protected:
+    // Offers `data`, the picture dragged out of the box, to other programs; returns once it is
+    // dropped or given up.
+    virtual void offerDrag(std::unique_ptr<QMimeData> data);
 
 private:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
     void drawOverFoot(QPainter &painter, const QString &text);
@@ -61,7 +79,10 @@ private:
     PictureRef m_picture;
     QImage m_image;
     QString m_message;
+    QString m_picturePath;
     bool m_stretch = false;
+    // The left button is down, and where it went down.
     bool m_pressed = false;
+    QPoint m_pressPoint;
     ImagePlacement m_placement;
 };

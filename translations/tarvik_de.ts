@@ -203,7 +203,7 @@ Vor dem Weitermachen speichern?</translation>
     </message>
     <message>
         <source>edited</source>
-        <translation>geändert</translation>
+        <translation>offen</translation>
     </message>
     <message>
         <source>The record shown has changes that are not saved yet: &quot;Save Changes&quot; (Enter) saves them.</source>
@@ -806,10 +806,6 @@ Vor dem Weitermachen speichern?</translation>
         <translation>Der Ort des Bildes. Beim Tippen werden die Orte der Bilder des Ordners vorgeschlagen; die Eingabe- oder Tabulatortaste übernimmt den Vorschlag.</translation>
     </message>
     <message>
-        <source>A new subject for the picture: Enter adds it and leaves the box ready for the next; Enter in the empty box saves. Leaving the box adds what it holds.</source>
-        <translation>Ein neues Stichwort für das Bild: Die Eingabetaste fügt es hinzu und macht das Feld für das nächste bereit; die Eingabetaste im leeren Feld speichert. Beim Verlassen des Feldes wird hinzugefügt, was es enthält.</translation>
-    </message>
-    <message>
         <source>About this program (F1)</source>
         <translation>Über dieses Programm (F1)</translation>
     </message>
@@ -820,6 +816,10 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>The folder&apos;s pictures: the arrow keys choose one; the context menu (Menu key or Shift+F10) edits its title.</source>
         <translation>Die Bilder des Ordners: Die Pfeiltasten wählen eines; das Kontextmenü (Menütaste oder Umschalt+F10) bearbeitet seinen Titel.</translation>
+    </message>
+    <message>
+        <source>A new subject for the picture: Enter adds it and leaves the box ready for the next; Enter in the empty box saves. Leaving the box adds what it holds. Known subjects are listed under the box as you type: Enter, Tab or a click takes the one chosen.</source>
+        <translation>Ein neues Stichwort für das Bild: Die Eingabetaste fügt es hinzu und macht das Feld für das nächste bereit; die Eingabetaste im leeren Feld speichert. Beim Verlassen des Feldes wird hinzugefügt, was es enthält. Bekannte Stichwörter erscheinen beim Tippen unter dem Feld: Die Eingabetaste, Tab oder ein Klick übernimmt das gewählte.</translation>
     </message>
 </context>
 </TS>

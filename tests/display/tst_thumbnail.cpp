@@ -3,10 +3,12 @@
 #include "testpictures.h"
 #include "thumbnail.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,24 @@ ImagePlacement placementOf(const ImageBox &image)
 {
     return {image.Left(), image.Top(), image.Width(), image.Height()};
 }
+
+// The image box with the drag caught where it would start: the window system's drag loop would
+// wait for a drop.
+class DraggedImageBox : public ImageBox
+{
+public:
+    using ImageBox::ImageBox;
+
+    std::unique_ptr<QMimeData> offered;
+    int drags = 0;
+
+protected:
+    void offerDrag(std::unique_ptr<QMimeData> data) override
+    {
+        ++drags;
+        offered = std::move(data);
+    }
+};
 
 } // namespace
 
@@ -50,6 +70,9 @@ private Q_SLOTS:
     void showsThePictureUpright_data();
     void showsThePictureUpright();
     void imageBoxClick();
+    void imageBoxDragOffersThePicturesFile_data();
+    void imageBoxDragOffersThePicturesFile();
+    void imageBoxDragThroughTheWindowSystem();
     void imageBoxFractionsAndNaturalSize();
 
 private:
@@ -313,6 +336,87 @@ void tst_Thumbnail::imageBoxClick()
     QTest::mouseClick(m_image, Qt::RightButton, {}, QPoint(100, 100));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(m_image->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_Thumbnail::imageBoxDragOffersThePicturesFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Qt::MouseButton>("button");
+    // Pixels moved with the button down, beyond the application's start-drag distance.
+    QTest::addColumn<int>("beyondDistance");
+    // What other programs are given, as text/uri-list; empty when nothing is dragged.
+    QTest::addColumn<QByteArray>("uris");
+    QTest::addColumn<int>("clicks");
+
+    const QString record = QStringLiteral("/photos/Anna;2001-5-4;Rome;Trip;family;sea.jpg");
+    QTest::newRow("dragged at the distance")
+        << record << Qt::LeftButton << 0
+        << QByteArray("file:///photos/Anna;2001-5-4;Rome;Trip;family;sea.jpg\r\n") << 0;
+    QTest::newRow("dragged further") << QStringLiteral("/photos/IMG 0002.JPG") << Qt::LeftButton
+                                     << 40 << QByteArray("file:///photos/IMG%200002.JPG\r\n") << 0;
+    // A byte that is not UTF-8 text reaches the other program as that byte.
+    QTest::newRow("a name that is not UTF-8")
+        << QStringLiteral(u"/photos/caf\xDCE9.jpg") << Qt::LeftButton << 0
+        << QByteArray("file:///photos/caf%E9.jpg\r\n") << 0;
+    QTest::newRow("short of the distance: a click")
+        << record << Qt::LeftButton << -1 << QByteArray() << 1;
+    QTest::newRow("no file told: a click")
+        << QString() << Qt::LeftButton << 40 << QByteArray() << 1;
+    QTest::newRow("the right button drags nothing")
+        << record << Qt::RightButton << 40 << QByteArray() << 0;
+}
+
+void tst_Thumbnail::imageBoxDragOffersThePicturesFile()
+{
+    QFETCH(QString, path);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, beyondDistance);
+    QFETCH(QByteArray, uris);
+    QFETCH(int, clicks);
+
+    DraggedImageBox image(m_window);
+    image.place(thumbnailBox);
+    image.setPicturePath(path);
+    image.show();
+    QSignalSpy clicked(&image, &ImageBox::Click);
+
+    const QPoint pressed(50, 100);
+    const QPoint moved = pressed + QPoint(QApplication::startDragDistance() + beyondDistance, 0);
+    QVERIFY(image.rect().contains(moved));
+    QTest::mousePress(&image, button, {}, pressed);
+    QTest::mouseMove(&image, moved);
+    QTest::mouseRelease(&image, button, {}, moved);
+
+    QCOMPARE(image.drags, uris.isEmpty() ? 0 : 1);
+    if (!uris.isEmpty()) {
+        QVERIFY(image.offered->hasUrls());
+        QCOMPARE(image.offered->data(QStringLiteral("text/uri-list")), uris);
+    }
+    // A drag is no click; a click after it is one as ever.
+    QCOMPARE(clicked.size(), clicks);
+    QTest::mouseClick(&image, Qt::LeftButton, {}, pressed);
+    QCOMPARE(clicked.size(), clicks + 1);
+}
+
+// The drag itself, the picture under the pointer, which the offscreen platform ends at once as
+// given up: no Click, and the box is ready for the next one.
+void tst_Thumbnail::imageBoxDragThroughTheWindowSystem()
+{
+    const QString path = writePicture(QStringLiteral("Dragged;2001-5-4.jpg"), QSize(300, 200));
+    QVERIFY(!path.isEmpty());
+    ShowThumbnail(m_loader, path, *m_image, *m_size);
+    QVERIFY(!m_image->image().isNull());
+    m_image->setPicturePath(path);
+    QCOMPARE(m_image->picturePath(), path);
+    QSignalSpy clicked(m_image, &ImageBox::Click);
+
+    const QPoint pressed = m_image->rect().center();
+    QTest::mousePress(m_image, Qt::LeftButton, {}, pressed);
+    QTest::mouseMove(m_image, pressed + QPoint(QApplication::startDragDistance(), 0));
+    QTest::mouseRelease(m_image, Qt::LeftButton, {}, pressed);
+    QCOMPARE(clicked.size(), 0);
+    QTest::mouseClick(m_image, Qt::LeftButton, {}, pressed);
+    QCOMPARE(clicked.size(), 1);
 }
 
 void tst_Thumbnail::imageBoxFractionsAndNaturalSize()

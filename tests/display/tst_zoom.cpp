@@ -4,6 +4,7 @@
 #include "testpictures.h"
 #include "zoom.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void zoomLayout();
 
     void designTimeWindow();
+    void toldToScreenReaders();
     void showZoom_data();
     void showZoom();
     void centredOnASecondScreen();
@@ -176,6 +178,18 @@ void tst_Zoom::designTimeWindow()
     QVERIFY(!form.Image1->Stretch());
     QVERIFY(!form.Image1->Picture());
     QVERIFY(!form.isVisible());
+}
+
+// A screen reader names the view and says how it closes: the ways clickOrKeyHides goes through.
+void tst_Zoom::toldToScreenReaders()
+{
+    Form2 form;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Zoom view"_s);
+    QCOMPARE(accessible->text(QAccessible::Description),
+             u"The picture, enlarged. A click on the picture, Escape, Enter or Space closes the "
+             "view."_s);
 }
 
 void tst_Zoom::showZoom_data()
