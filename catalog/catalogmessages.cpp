@@ -125,7 +125,8 @@ QString CatalogMessages::filterPlaceholder()
 QString CatalogMessages::filterTip()
 {
     return tr("Shows only the pictures that match: words of the title or description, "
-              "subject:sea, location:\"North Bay\", or several at once. Escape shows all again.");
+              "subject:sea, location:\"North Bay\", or several at once (Ctrl+F). Escape shows all "
+              "again.");
 }
 
 QString CatalogMessages::filterCount(qsizetype shown, qsizetype total)

@@ -70,7 +70,9 @@ void tarvik::Dir1_Change()
 {
     directory->setText(Dir1->Path());
     // Another folder is listed, with nothing selected in it: the fields show no picture's record.
-    if (File1->ListIndex() < 0)
+    // Where the user kept the record on show rather than open the folder, the folder box shows
+    // the folder listed still, and the record stays.
+    if (File1->ListIndex() < 0 && directory->text() == Dir1->Path())
         ShowEmptyRecord();
 }
 

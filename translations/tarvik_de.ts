@@ -112,8 +112,8 @@ Unverändert gelassen, weil ihre Namen Text enthalten, den der Eintrag nicht hal
         <translation>Filter (Strg+F)</translation>
     </message>
     <message>
-        <source>Shows only the pictures that match: words of the title or description, subject:sea, location:&quot;North Bay&quot;, or several at once. Escape shows all again.</source>
-        <translation>Zeigt nur die passenden Bilder: Wörter aus Titel oder Notiz, subject:Meer, location:&quot;Nordbucht&quot; oder mehreres zugleich. Escape zeigt wieder alle.</translation>
+        <source>Shows only the pictures that match: words of the title or description, subject:sea, location:&quot;North Bay&quot;, or several at once (Ctrl+F). Escape shows all again.</source>
+        <translation>Zeigt nur die passenden Bilder: Wörter aus Titel oder Notiz, subject:Meer, location:&quot;Nordbucht&quot; oder mehreres zugleich (Strg+F). Escape zeigt wieder alle.</translation>
     </message>
     <message>
         <source>%1 of %2 pictures</source>
