@@ -1,6 +1,7 @@
 // An entry dragged out of the file list offers its file to other programs as a file URL; a press
 // that moves less than the drag distance stays a click.
 
+#include "caughtdrag.h"
 #include "filelist.h"
 #include "filelistfixture.h"
 #include "foldermodel.h"
@@ -15,23 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The file list with the drag caught where it would start: the window system's drag loop would
-// wait for a drop.
-class DraggedFileList : public FileList
-{
-public:
-    using FileList::FileList;
-
-    std::unique_ptr<QMimeData> offered;
-    int drags = 0;
-
-protected:
-    void offerDrag(std::unique_ptr<QMimeData> data) override
-    {
-        ++drags;
-        offered = std::move(data);
-    }
-};
+using DraggedFileList = CaughtDrag<FileList>;
 
 } // namespace
 

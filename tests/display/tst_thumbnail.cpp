@@ -1,3 +1,4 @@
+#include "caughtdrag.h"
 #include "imagebox.h"
 #include "qtpictureloader.h"
 #include "testpictures.h"
@@ -29,23 +30,7 @@ ImagePlacement placementOf(const ImageBox &image)
     return {image.Left(), image.Top(), image.Width(), image.Height()};
 }
 
-// The image box with the drag caught where it would start: the window system's drag loop would
-// wait for a drop.
-class DraggedImageBox : public ImageBox
-{
-public:
-    using ImageBox::ImageBox;
-
-    std::unique_ptr<QMimeData> offered;
-    int drags = 0;
-
-protected:
-    void offerDrag(std::unique_ptr<QMimeData> data) override
-    {
-        ++drags;
-        offered = std::move(data);
-    }
-};
+using DraggedImageBox = CaughtDrag<ImageBox>;
 
 } // namespace
 
