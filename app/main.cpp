@@ -131,18 +131,24 @@ int main(int argc, char *argv[])
     if (!command.path.isEmpty())
         window.openFromCommandLine(command.path);
     // While the window asks the user something, the question is answered first: the path opens
-    // once no question is open.
-    std::function<void(const QString &)> open = [&window, &open](const QString &path) {
-        if (QWidget *asking = QApplication::activeModalWidget()) {
-            asking->raise();
-            asking->activateWindow();
-            QTimer::singleShot(250, &window, [&open, path] { open(path); });
+    // once no question is open. The question comes to the front once, not at every look.
+    std::function<void(const QString &)> openWhenFree = [&window,
+                                                         &openWhenFree](const QString &path) {
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(250, &window, [&openWhenFree, path] { openWhenFree(path); });
             return;
         }
         bringToFront(window);
         if (!path.isEmpty())
             window.openFromCommandLine(path);
     };
-    QObject::connect(&instance, &SingleInstance::pathReceived, &window, open);
+    QObject::connect(&instance, &SingleInstance::pathReceived, &window,
+                     [&openWhenFree](const QString &path) {
+                         if (QWidget *asking = QApplication::activeModalWidget()) {
+                             asking->raise();
+                             asking->activateWindow();
+                         }
+                         openWhenFree(path);
+                     });
     return app.exec();
 }

@@ -147,8 +147,10 @@ void SingleInstance::readRequest(QLocalSocket &connection)
     }
     connection.write(&acknowledgement, 1);
     connection.flush();
-    // Last: opening the path may ask the user first, and this connection may be gone by then.
-    Q_EMIT pathReceived(path);
+    // Last, and from the event loop: opening the path may ask the user first, in a loop of its
+    // own in which this connection ends and is deleted.
+    QMetaObject::invokeMethod(
+        this, [this, path] { Q_EMIT pathReceived(path); }, Qt::QueuedConnection);
 }
 
 void SingleInstance::unlock()

@@ -100,6 +100,10 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent)
 
 tarvik::~tarvik()
 {
+    // The controls are destroyed after this window's own part, and some tell of their last
+    // changes as they go (a list emptied, a text cleared): none of that reaches a handler here.
+    for (QObject *control : findChildren<QObject *>())
+        QObject::disconnect(control, nullptr, this, nullptr);
     delete m_form2;
     delete m_about;
 }

@@ -145,6 +145,9 @@ void tarvik::contextMenuKey_Triggered()
 
 void tarvik::dragEnterEvent(QDragEnterEvent *event)
 {
+    // A picture dragged out of the list or the thumbnail and let go over the window stays put.
+    if (event->source())
+        return;
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() == 1 && urls.first().isLocalFile())
         event->acceptProposedAction();

@@ -88,8 +88,12 @@ void tarvik::renameEverywhere(const GardenChange &change)
 {
     // The record on show is read again afterwards: what the user typed into it is saved or let go
     // first, before the plan is made from the names.
+    const bool wasSelected = File1->ListIndex() >= 0;
     if (!settleUnsavedEdits())
         return;
+    // A save of the record moved its entry, which then lost the selection.
+    if (wasSelected && File1->ListIndex() < 0)
+        selectShownQuietly();
     const QString folder = m_context->folder().path();
     const GardeningPlan plan =
         PlanGardening(m_context->folder().names(), m_context->separator(), change);
@@ -131,13 +135,16 @@ void tarvik::renameEverywhere(const GardenChange &change)
         if (rename.before == selected)
             reselect = rename.after;
     }
+    // The edits were settled before the run: the record on show has nothing left to keep.
     if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty()) {
         // Selecting reads the record anew, as after the known lists are built afresh.
+        m_context->setLoadedRecord(std::nullopt);
         piclocation->clearEditText();
         File1->setListIndex(row);
     } else if (m_context->shownName() != shown) {
         // A filter hides the picture on show, which the run renamed: its record is read anew from
         // its new name. Otherwise the fields keep the record on show as it is.
+        m_context->setLoadedRecord(std::nullopt);
         piclocation->clearEditText();
         showRecordOf(m_context->shownName());
     }

@@ -59,11 +59,6 @@ void tarvik::stepThroughSaves(bool back)
         m_titleNote->show(ModelMessages::nothingToStep(back));
         return;
     }
-    // A step of many renames may rename the picture on show and read its record anew: what the
-    // user typed into it is settled first. Selecting the file of a single save asks as any
-    // selection does.
-    if (renames.nextStepSize(folder, back) > 1 && !settleUnsavedEdits())
-        return;
     const QString shown = m_context->shownName();
     // The list takes the renames as they are made.
     const Result<QList<SavedRename>> step = back ? renames.undo(folder) : renames.redo(folder);
@@ -80,10 +75,21 @@ void tarvik::stepThroughSaves(bool back)
                                : CatalogMessages::redoneMany(step->size()));
     else
         m_titleNote->show(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
-    // Selecting reads the file's record, as after the known lists are built afresh. A file that
-    // a filter hides is not selected; a record on show that the step renamed is read anew.
-    piclocation->clearEditText();
     const int row = File1->rowOf(name);
+    if (hasUnsavedEdits()) {
+        // What the user typed stays on show, under the picture's name now: selecting another file
+        // asks first, as any selection does; a file that a filter hides is not selected.
+        if (row >= 0)
+            File1->setListIndex(row);
+        return;
+    }
+    // Selecting reads the file's record, as after the known lists are built afresh. A file that
+    // a filter hides is not selected; a record on show that the step renamed is read anew, and
+    // one it left alone stays as it is.
+    if (row >= 0 || m_context->shownName() != shown) {
+        m_context->setLoadedRecord(std::nullopt);
+        piclocation->clearEditText();
+    }
     File1->setListIndex(row);
     if (row < 0 && m_context->shownName() != shown)
         showRecordOf(m_context->shownName());

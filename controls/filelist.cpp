@@ -5,6 +5,7 @@
 #include "pathnames.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -222,8 +223,9 @@ void FileList::mouseMoveEvent(QMouseEvent *event)
         selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
     if (ListIndex() != m_pressedListIndex)
         Q_EMIT Click();
-    // The window may have kept the entry shown before, for edits not saved yet.
-    if (ListIndex() != row)
+    // The window may have kept the entry shown before, for edits not saved yet, and a question
+    // asked meanwhile may have taken the button's release.
+    if (ListIndex() != row || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
         return;
     offerDrag(FileDragData(JoinPath(Path(), List(row))));
 }
@@ -234,8 +236,8 @@ void FileList::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_leftPressed)
         return;
     m_leftPressed = false;
-    // One Click per click: for a newly selected entry (also one reached by dragging), and for a
-    // click on the entry that was selected already.
+    // One Click per click: for a newly selected entry (also one reached by moving the mouse short
+    // of the drag distance), and for a click on the entry that was selected already.
     const int selected = ListIndex();
     if (selected < 0)
         return;

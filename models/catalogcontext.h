@@ -55,8 +55,9 @@ public:
     // The picture whose record is on show, under its name now: the program's renames of it are
     // followed. Empty while no record is on show.
     [[nodiscard]] QString shownName() const;
-    // The record as it was loaded into the fields, to tell the user's edits from it; none while
-    // there is nothing to keep (no record on show, or the record just saved).
+    // The record as it was loaded into the fields, or as it was last saved, to tell the user's
+    // edits from it; none while there is nothing to keep (no record on show, or fields about to
+    // be read anew).
     [[nodiscard]] const std::optional<PictureRecord> &loadedRecord() const;
     void setShownRecord(const QString &name, const std::optional<PictureRecord> &loaded);
     void setLoadedRecord(const std::optional<PictureRecord> &loaded);

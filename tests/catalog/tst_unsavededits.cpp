@@ -35,6 +35,7 @@ private Q_SLOTS:
     void anotherFolderAsksFirst();
     void gardeningKeepsTheRecordThatAFilterHides();
     void gardeningAsksFirstAndDiscardShowsTheRecordAsLoaded();
+    void undoReadsTheRecordWithoutAsking();
     void noSubjectStaysChosenForTheNextPicture();
     void f2EditsTheTitle();
     void windowKeys();
@@ -175,6 +176,27 @@ void tst_UnsavedEdits::gardeningAsksFirstAndDiscardShowsTheRecordAsLoaded()
     window.renameEverywhere({.from = u"sea"_s, .to = u"coast"_s});
     QVERIFY(namesIn(folder()).contains(u"A;2019-7-6;Bay;x;coast.jpg"_s));
     QCOMPARE(window.picdescription->text(), u"y"_s);
+    QVERIFY(window.unsavedmark->isHidden());
+    // Asked once each time: reading the record anew after the run asks nothing more.
+    QCOMPARE(m_fixture->questioner.savesAsked.size(), 2);
+}
+
+void tst_UnsavedEdits::undoReadsTheRecordWithoutAsking()
+{
+    tarvik &window = openWith({u"A.JPG"_s, u"B;2004-5-6;Bay;;.JPG"_s});
+    select(window, u"A.JPG"_s);
+    typeDescription(window, u"harbour"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QCOMPARE(window.piclocation->Text(), u"Bay"_s);
+
+    // The record of the picture selected by the undo is read anew: nothing was edited, nothing is
+    // asked, and no location is carried into it.
+    m_fixture->questioner.unscriptedSave = SaveAnswer::Save;
+    window.undoSave->trigger();
+    QVERIFY(m_fixture->questioner.savesAsked.isEmpty());
+    QCOMPARE(namesIn(folder()), (QStringList{u"A.JPG"_s, u"B;2004-5-6;Bay;;.JPG"_s}));
+    QCOMPARE(window.filename->text(), u"A"_s);
+    QCOMPARE(window.picdescription->text(), QString());
     QVERIFY(window.unsavedmark->isHidden());
 }
 
