@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 
 PictureRecord tarvik::recordFromFields(const QString &name) const
 {
@@ -86,9 +85,9 @@ void tarvik::showEditState()
 
 void tarvik::selectQuietly(const QString &name)
 {
-    // Selected without Click: the record shown stays as it is.
-    const QSignalBlocker quiet(File1);
-    File1->setListIndex(File1->rowOf(name));
+    // Selected without Click: the record shown stays as it is. A picture a filter hides is
+    // selected again once the filter shows it.
+    File1->selectQuietly(name);
 }
 
 void tarvik::selectShownQuietly()

@@ -154,6 +154,22 @@ bool FileList::isFiltered() const
     return bool(m_rowFilter);
 }
 
+void FileList::selectQuietly(const QString &name)
+{
+    const int row = rowOf(name);
+    if (row < 0) {
+        selectionModel()->clearSelection();
+        const qsizetype listed = placeOf(name);
+        const bool hidden =
+            isFiltered() && listed < AllNames().size() && AllNames().at(listed) == name;
+        m_hiddenSelection = hidden ? name : QString();
+        return;
+    }
+    const QModelIndex entry = m_model->index(row);
+    selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+    scrollTo(entry);
+}
+
 int FileList::ListIndex() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();

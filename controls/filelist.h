@@ -68,6 +68,11 @@ public:
     void setRowFilter(RowFilter filter, RowTest test = {});
     [[nodiscard]] bool isFiltered() const;
 
+    // Selects the entry `name` without Click where it is shown; where the row filter hides it,
+    // nothing is selected and `name` is selected again when a later filter shows it, as the
+    // selection a filter hid.
+    void selectQuietly(const QString &name);
+
     // -1 when nothing is selected.
     int ListIndex() const;
     // Selects the entry at `index` and raises Click, as a user's selection would; -1 (or any

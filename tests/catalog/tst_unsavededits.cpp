@@ -31,6 +31,7 @@ private Q_SLOTS:
     void movingWithoutEditsAsksNothing();
     void anotherPictureAsksFirst_data();
     void anotherPictureAsksFirst();
+    void cancelKeepsAPictureTheFilterHides();
     void closingAsksFirst();
     void anotherFolderAsksFirst();
     void gardeningKeepsTheRecordThatAFilterHides();
@@ -102,6 +103,24 @@ void tst_UnsavedEdits::anotherPictureAsksFirst()
     QCOMPARE(window.picdescription->text(), description);
     QCOMPARE(window.File1->List(window.File1->ListIndex()).startsWith(shown), true);
     QCOMPARE(window.unsavedmark->isVisible(), answer == SaveAnswer::Cancel);
+}
+
+void tst_UnsavedEdits::cancelKeepsAPictureTheFilterHides()
+{
+    tarvik &window = openWith({u"A;2004-5-6;;;sea.JPG"_s, u"B;2004-5-6;;;sky.JPG"_s});
+    select(window, u"A;2004-5-6;;;sea.JPG"_s);
+    typeDescription(window, u"harbour"_s);
+    window.filterbox->setText(u"subject:sky"_s);
+    QCOMPARE(listed(*window.File1), QStringList{u"B;2004-5-6;;;sky.JPG"_s});
+
+    m_fixture->questioner.saveAnswers = {SaveAnswer::Cancel};
+    QVERIFY(!clickFile(*window.File1, u"B;2004-5-6;;;sky.JPG"_s));
+    QCOMPARE(window.filename->text(), u"A"_s);
+    QCOMPARE(window.picdescription->text(), u"harbour"_s);
+
+    // Shown again, the picture whose record is on show is the one selected.
+    window.filterbox->clear();
+    QCOMPARE(window.File1->List(window.File1->ListIndex()), u"A;2004-5-6;;;sea.JPG"_s);
 }
 
 void tst_UnsavedEdits::closingAsksFirst()
