@@ -225,6 +225,9 @@ private:
     // The program renamed files of the folder shown: the extension box shows the last listed
     // file's, as when the lists are built afresh.
     void renames_Renamed();
+    // After a step of renames that kept no edits: selects the entry at `row`, or none, and shows
+    // the record that goes with it; `shownBefore` is the name on show before the step.
+    void showRecordAfterRenames(int row, const QString &shownBefore);
 
     // The live list (tarvik_live.cpp): another program changed the folder shown, and the model
     // placed the changes. The record on show stays; should its picture have gone, a save of it

@@ -136,18 +136,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
             reselect = rename.after;
     }
     // The edits were settled before the run: the record on show has nothing left to keep.
-    if (const int row = File1->rowOf(reselect); row >= 0 && !selected.isEmpty()) {
-        // Selecting reads the record anew, as after the known lists are built afresh.
-        m_context->setLoadedRecord(std::nullopt);
-        piclocation->clearEditText();
-        File1->setListIndex(row);
-    } else if (m_context->shownName() != shown) {
-        // A filter hides the picture on show, which the run renamed: its record is read anew from
-        // its new name. Otherwise the fields keep the record on show as it is.
-        m_context->setLoadedRecord(std::nullopt);
-        piclocation->clearEditText();
-        showRecordOf(m_context->shownName());
-    }
+    showRecordAfterRenames(selected.isEmpty() ? -1 : File1->rowOf(reselect), shown);
 
     if (run.failed.isEmpty() && run.tried == count && plan.leftAlone.isEmpty())
         m_titleNote->show(CatalogMessages::gardened(run.done.size()));

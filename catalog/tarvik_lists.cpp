@@ -50,6 +50,21 @@ void tarvik::renames_Renamed()
     showLastExtension();
 }
 
+void tarvik::showRecordAfterRenames(int row, const QString &shownBefore)
+{
+    // Selecting reads the record anew, as after the known lists are built afresh. Without an
+    // entry to select (a filter hides it), a record on show that the renames renamed is read
+    // anew from its new name, and one they left alone stays as it is.
+    const bool shownRenamed = m_context->shownName() != shownBefore;
+    if (row >= 0 || shownRenamed) {
+        m_context->setLoadedRecord(std::nullopt);
+        piclocation->clearEditText();
+    }
+    File1->setListIndex(row);
+    if (row < 0 && shownRenamed)
+        showRecordOf(m_context->shownName());
+}
+
 void tarvik::showLastExtension()
 {
     const QStringList &names = m_context->folder().names();

@@ -20,12 +20,8 @@ void tarvik::follower_Followed()
 {
     // The picture on show went: its record stays, and a save of it says what became of it.
     const QString onShow = m_context->selectedBeforeFollow();
-    if (!onShow.isEmpty() && File1->ListIndex() < 0) {
-        const qsizetype at = m_context->folder().placeOf(onShow);
-        const QStringList &names = m_context->folder().names();
-        if (at >= names.size() || names.at(at) != onShow)
-            m_context->setGoneOnShow(onShow);
-    }
+    if (!onShow.isEmpty() && File1->ListIndex() < 0 && !m_context->folder().lists(onShow))
+        m_context->setGoneOnShow(onShow);
     // With no record on show, the extension box shows the last listed file's extension, as when
     // the folder is listed afresh.
     if (File1->ListIndex() < 0 && !m_context->recordComplete() && m_context->goneOnShow().isEmpty())

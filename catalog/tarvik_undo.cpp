@@ -83,14 +83,5 @@ void tarvik::stepThroughSaves(bool back)
             File1->setListIndex(row);
         return;
     }
-    // Selecting reads the file's record, as after the known lists are built afresh. A file that
-    // a filter hides is not selected; a record on show that the step renamed is read anew, and
-    // one it left alone stays as it is.
-    if (row >= 0 || m_context->shownName() != shown) {
-        m_context->setLoadedRecord(std::nullopt);
-        piclocation->clearEditText();
-    }
-    File1->setListIndex(row);
-    if (row < 0 && m_context->shownName() != shown)
-        showRecordOf(m_context->shownName());
+    showRecordAfterRenames(row, shown);
 }

@@ -157,17 +157,21 @@ bool FileList::isFiltered() const
 void FileList::selectQuietly(const QString &name)
 {
     const int row = rowOf(name);
-    if (row < 0) {
+    selectRow(row);
+    if (row < 0)
+        m_hiddenSelection = isFiltered() && m_folder.lists(name) ? name : QString();
+}
+
+bool FileList::selectRow(int row)
+{
+    if (row < 0 || row >= ListCount()) {
         selectionModel()->clearSelection();
-        const qsizetype listed = placeOf(name);
-        const bool hidden =
-            isFiltered() && listed < AllNames().size() && AllNames().at(listed) == name;
-        m_hiddenSelection = hidden ? name : QString();
-        return;
+        return false;
     }
     const QModelIndex entry = m_model->index(row);
     selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
     scrollTo(entry);
+    return true;
 }
 
 int FileList::ListIndex() const
@@ -178,14 +182,8 @@ int FileList::ListIndex() const
 
 void FileList::setListIndex(int index)
 {
-    if (index < 0 || index >= ListCount()) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex entry = m_model->index(index);
-    selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
-    scrollTo(entry);
-    Q_EMIT Click();
+    if (selectRow(index))
+        Q_EMIT Click();
 }
 
 Status FileList::Refresh()

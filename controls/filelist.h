@@ -106,6 +106,9 @@ protected:
     virtual void tellReader(QAccessibleEvent &event);
 
 private:
+    // Selects the shown row `row` and scrolls to it, without Click; false, with nothing selected,
+    // for a row outside the list.
+    bool selectRow(int row);
     // The folder model listed its names afresh.
     void folder_Listed();
     // The folder model took the program's renames: a selection that a filter hides follows its

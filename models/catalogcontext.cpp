@@ -94,17 +94,20 @@ bool CatalogContext::setFilter(const PictureFilter &filter)
 
 QList<qsizetype> CatalogContext::matching(const QStringList &names)
 {
-    if (!m_index.isBuiltFrom(names))
-        m_index.build(names, m_separator);
-    return m_index.matching(m_filter);
+    return indexOf(names).matching(m_filter);
 }
 
 bool CatalogContext::matches(qsizetype position)
 {
-    const QStringList &names = m_folder->names();
+    return indexOf(m_folder->names()).matches(position, m_filter);
+}
+
+const PictureIndex &CatalogContext::indexOf(const QStringList &names)
+{
+    // Decoded once per listing, when the filter first needs it.
     if (!m_index.isBuiltFrom(names))
         m_index.build(names, m_separator);
-    return m_index.matches(position, m_filter);
+    return m_index;
 }
 
 QString CatalogContext::shownName() const

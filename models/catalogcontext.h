@@ -78,6 +78,8 @@ Q_SIGNALS:
     void knownValuesEdited(const QList<KnownValueCounts::Edit> &edits);
 
 private:
+    // The index of `names`, built from them unless it was.
+    const PictureIndex &indexOf(const QStringList &names);
     void folder_AboutToChange();
     void folder_Changed(const ListedChange &change);
 

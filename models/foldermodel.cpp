@@ -167,6 +167,12 @@ qsizetype FolderModel::placeOf(const QString &name) const
     return placeIn(*m_order, m_listed->names, m_listed->keys, name, m_order->key(name));
 }
 
+bool FolderModel::lists(const QString &name) const
+{
+    const qsizetype at = placeOf(name);
+    return at < m_listed->names.size() && m_listed->names.at(at) == name;
+}
+
 qsizetype FolderModel::placeAmong(const QStringList &subset, const QString &name) const
 {
     if (!m_order)

@@ -68,6 +68,8 @@ public:
 
     // Every name that matches the pattern, in order.
     [[nodiscard]] const QStringList &names() const;
+    // Whether `name` is one of names().
+    [[nodiscard]] bool lists(const QString &name) const;
     // Where `name` stands in names(), or would be placed there.
     [[nodiscard]] qsizetype placeOf(const QString &name) const;
     // Where `name` stands, or would be placed, in `subset`: names of this list in its order.
