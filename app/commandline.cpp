@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,6 +46,45 @@ public:
     {
         return tr("--export takes its folder as its value; give no other folder or picture.");
     }
+    static QString renameSubjectDescription()
+    {
+        return tr("Renames the subject <old> to <new> in every picture of <folder>: tarvik "
+                  "--rename-subject <old> <new> <folder>. Opens no window.");
+    }
+    static QString removeSubjectDescription()
+    {
+        return tr("Removes the subject <subject> from every picture of <folder>: tarvik "
+                  "--remove-subject <subject> <folder>. Opens no window.");
+    }
+    static QString renameLocationDescription()
+    {
+        return tr("Renames the location <old> to <new> in every picture of <folder>: tarvik "
+                  "--rename-location <old> <new> <folder>. Opens no window.");
+    }
+    static QString finishDescription()
+    {
+        return tr("Finishes the steps of many renames that were cut off (the program killed, "
+                  "the power lost). Opens no window.");
+    }
+    static QString putBackDescription()
+    {
+        return tr("Gives back their old names to the files renamed by steps of many renames "
+                  "that were cut off. Opens no window.");
+    }
+    static QString tidyArguments(const QString &option, const QString &syntax)
+    {
+        return tr("%1 needs %2.").arg(option, syntax);
+    }
+    static QString oneThingAtATime()
+    {
+        return tr("Give one of --export, --rename-subject, --remove-subject, --rename-location, "
+                  "--finish-interrupted and --put-back-interrupted at a time.");
+    }
+    static QString nothingBeside(const QString &option)
+    {
+        return tr("%1 takes no folder or picture.").arg(option);
+    }
+    static QString emptyValue() { return tr("A subject or location cannot be empty."); }
 };
 
 // The parser every use of the command line shares: the options, their texts and the argument.
@@ -56,6 +97,23 @@ struct Parser
                                     CommandLineTexts::exportFolder()};
     QCommandLineOption format{u"format"_s, CommandLineTexts::formatDescription(),
                               CommandLineTexts::formatName(), u"csv"_s};
+    QCommandLineOption renameSubject{u"rename-subject"_s,
+                                     CommandLineTexts::renameSubjectDescription()};
+    QCommandLineOption removeSubject{u"remove-subject"_s,
+                                     CommandLineTexts::removeSubjectDescription()};
+    QCommandLineOption renameLocation{u"rename-location"_s,
+                                      CommandLineTexts::renameLocationDescription()};
+    QCommandLineOption finishInterrupted{u"finish-interrupted"_s,
+                                         CommandLineTexts::finishDescription()};
+    QCommandLineOption putBackInterrupted{u"put-back-interrupted"_s,
+                                          CommandLineTexts::putBackDescription()};
+
+    // The options that act without a window, each alone.
+    QList<const QCommandLineOption *> actions() const
+    {
+        return {&exportFolder,   &renameSubject,     &removeSubject,
+                &renameLocation, &finishInterrupted, &putBackInterrupted};
+    }
 
     Parser()
     {
@@ -64,6 +122,9 @@ struct Parser
         parser.addOption(version);
         parser.addOption(exportFolder);
         parser.addOption(format);
+        for (const QCommandLineOption *option : {&renameSubject, &removeSubject, &renameLocation,
+                                                 &finishInterrupted, &putBackInterrupted})
+            parser.addOption(*option);
         parser.addPositionalArgument(CommandLineTexts::pathName(),
                                      CommandLineTexts::pathDescription(),
                                      CommandLineTexts::pathSyntax());
@@ -72,8 +133,11 @@ struct Parser
     // Whether an answer on the standard streams was asked for, whatever else the line holds.
     bool asksForAnswer() const
     {
-        return parser.isSet(help) || parser.isSet(version) || parser.isSet(exportFolder) ||
-               parser.isSet(format);
+        const QList<const QCommandLineOption *> answering = actions();
+        return parser.isSet(help) || parser.isSet(version) || parser.isSet(format) ||
+               std::any_of(
+                   answering.begin(), answering.end(),
+                   [this](const QCommandLineOption *option) { return parser.isSet(*option); });
     }
 };
 
@@ -91,6 +155,43 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         return {.action = CommandLine::Action::Refuse, .error = parser.parser.errorText()};
 
     const QStringList paths = parser.parser.positionalArguments();
+    const QList<const QCommandLineOption *> actions = parser.actions();
+    if (std::count_if(actions.begin(), actions.end(), [&parser](const QCommandLineOption *option) {
+            return parser.parser.isSet(*option);
+        }) > 1)
+        return {.action = CommandLine::Action::Refuse,
+                .error = CommandLineTexts::oneThingAtATime()};
+    const auto refuse = [](const QString &error) {
+        return CommandLine{.action = CommandLine::Action::Refuse, .error = error};
+    };
+    // A subject or location changed everywhere: its values, then the folder.
+    const auto tidy = [&](const QString &option, GardenChange::Field field,
+                          bool renames) -> CommandLine {
+        const QString syntax = renames ? u"<old> <new> <folder>"_s : u"<value> <folder>"_s;
+        if (paths.size() != (renames ? 3 : 2))
+            return refuse(CommandLineTexts::tidyArguments(u"--"_s + option, syntax));
+        GardenChange change{.field = field, .from = paths.at(0)};
+        if (renames)
+            change.to = paths.at(1);
+        if (change.from.isEmpty() || (change.to && change.to->isEmpty()))
+            return refuse(CommandLineTexts::emptyValue());
+        return {.action = CommandLine::Action::Tidy, .path = paths.last(), .change = change};
+    };
+    if (parser.parser.isSet(parser.renameSubject))
+        return tidy(u"rename-subject"_s, GardenChange::Field::Subject, true);
+    if (parser.parser.isSet(parser.removeSubject))
+        return tidy(u"remove-subject"_s, GardenChange::Field::Subject, false);
+    if (parser.parser.isSet(parser.renameLocation))
+        return tidy(u"rename-location"_s, GardenChange::Field::Location, true);
+    for (const auto &[option, action] :
+         {std::pair{&parser.finishInterrupted, CommandLine::Action::FinishInterrupted},
+          std::pair{&parser.putBackInterrupted, CommandLine::Action::PutBackInterrupted}}) {
+        if (!parser.parser.isSet(*option))
+            continue;
+        if (!paths.isEmpty())
+            return refuse(CommandLineTexts::nothingBeside(u"--"_s + option->names().constFirst()));
+        return {.action = action};
+    }
     if (parser.parser.isSet(parser.exportFolder)) {
         if (!paths.isEmpty())
             return {.action = CommandLine::Action::Refuse,

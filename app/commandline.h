@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloguetext.h"
+#include "recordgardening.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,6 +12,12 @@
 //   tarvik --help | --version      a text on standard output
 //   tarvik --export FOLDER [--format csv|json]
 //                                  the folder's catalogue on standard output, no window
+//   tarvik --rename-subject OLD NEW FOLDER | --remove-subject SUBJECT FOLDER |
+//          --rename-location OLD NEW FOLDER
+//                                  a subject or location changed in every picture of the folder,
+//                                  with progress and a report on the standard streams
+//   tarvik --finish-interrupted | --put-back-interrupted
+//                                  the steps of many renames cut off before, finished or put back
 struct CommandLine
 {
     enum class Action
@@ -19,6 +26,10 @@ struct CommandLine
         ShowHelp,
         ShowVersion,
         Export,
+        // A subject or a location changed in every picture of the folder `path`: `change`.
+        Tidy,
+        FinishInterrupted,
+        PutBackInterrupted,
         // The command line cannot be followed; `error` says why.
         Refuse,
     };
@@ -27,6 +38,7 @@ struct CommandLine
     // The folder or picture to open, or the folder to export; empty when none was given.
     QString path{};
     ExportFormat format = ExportFormat::Csv;
+    GardenChange change{};
     QString error{};
 
     friend bool operator==(const CommandLine &, const CommandLine &) = default;

@@ -14,10 +14,13 @@
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "singleinstance.h"
+#include "sqlitejournal.h"
 #include "tarvik.h"
+#include "tidying.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,6 +78,22 @@ int answerWithoutWindow(int argc, char *argv[])
         return 0;
     case CommandLine::Action::Export:
         return exportCatalogue(command.path, command.format);
+    case CommandLine::Action::Tidy:
+    case CommandLine::Action::FinishInterrupted:
+    case CommandLine::Action::PutBackInterrupted: {
+        QtFileService files;
+        SqliteJournal journal(SqliteJournal::defaultPath());
+        const auto told = qScopeGuard([&journal] {
+            if (!journal.notice().isEmpty())
+                write(stderr, journal.notice() + u'\n');
+        });
+        if (command.action == CommandLine::Action::Tidy)
+            return TidyFolder(files, journal, FullFolderPath(command.path), command.change);
+        return ResolveInterruptedSteps(files, journal,
+                                       command.action == CommandLine::Action::FinishInterrupted
+                                           ? InterruptedChoice::Finish
+                                           : InterruptedChoice::PutBack);
+    }
     case CommandLine::Action::Refuse:
     case CommandLine::Action::OpenWindow:
         break;
@@ -122,14 +141,17 @@ int main(int argc, char *argv[])
     QtProgramLauncher launcher;
     MessageBoxQuestioner questioner;
     QtFolderWatcher watcher;
+    SqliteJournal journal(SqliteJournal::defaultPath());
 
-    tarvik window(
-        {files, pictures, settings, reporter, systemInformation, launcher, questioner, watcher});
+    tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner,
+                   watcher, &journal});
     reporter.setParent(&window);
     questioner.setParent(&window);
     window.show();
     if (!command.path.isEmpty())
         window.openFromCommandLine(command.path);
+    // A step of many renames cut off in an earlier run is offered once the window is up.
+    QTimer::singleShot(0, &window, &tarvik::offerCutOffSteps);
     // While the window asks the user something, the question is answered first: the path opens
     // once no question is open. The question comes to the front once, not at every look.
     std::function<void(const QString &)> openWhenFree = [&window,

@@ -64,6 +64,11 @@ public:
         questions.append(question);
         return SaveAnswer::Discard;
     }
+    qsizetype choose(const QString &question, const QStringList &answers) override
+    {
+        questions.append(question);
+        return answers.size() - 1;
+    }
     QStringList questions;
 };
 

@@ -2,6 +2,7 @@
 
 class FileService;
 class FolderWatcher;
+class Journal;
 class MessageReporter;
 class PictureLoader;
 class ProgramLauncher;
@@ -24,4 +25,7 @@ struct CatalogHost
     Questioner &questioner;
     // Tells when the files of the folder shown change, so that the list follows.
     FolderWatcher &watcher;
+    // Keeps the steps of many renames, to finish them when cut off, and the undo histories; none
+    // keeps them for this run only.
+    Journal *journal = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "catalogmessages.h"
 
+#include "modelmessages.h"
+
 #include "recordgardening.h"
 
 QString CatalogMessages::dateCannotBeShown(const QString &date, const QString &name,
@@ -99,11 +101,9 @@ QString value(const GardenChange &change)
                : CatalogMessages::tr("the location \"%1\"").arg(change.from);
 }
 
-// What the change does: "Renaming the subject "sea" to "ocean"".
 QString doing(const GardenChange &change)
 {
-    return change.to ? CatalogMessages::tr("Renaming %1 to \"%2\"").arg(value(change), *change.to)
-                     : CatalogMessages::tr("Removing %1").arg(value(change));
+    return ModelMessages::gardening(change);
 }
 
 QString leftAloneNote(const QStringList &leftAlone)
@@ -193,11 +193,11 @@ QString CatalogMessages::nothingToGarden(const GardenChange &change, const QStri
         .arg(value(change), leftAloneNote(leftAlone));
 }
 
-QString CatalogMessages::gardenReport(const GardenChange &change, qsizetype renamed,
+QString CatalogMessages::gardenReport(const QString &doing, qsizetype renamed,
                                       const QList<std::pair<QString, QString>> &failed,
                                       qsizetype notTried, const QStringList &leftAlone)
 {
-    QString report = tr("%1: %2 renamed.").arg(doing(change), pictures(renamed));
+    QString report = tr("%1: %2 renamed.").arg(doing, pictures(renamed));
     if (!failed.isEmpty()) {
         QStringList lines;
         for (const auto &[name, reason] : failed)

@@ -76,7 +76,8 @@ public:
                                                  const QStringList &leftAlone);
     // `failed` holds each file not renamed with the reason; `notTried` files were left when the
     // user stopped.
-    [[nodiscard]] static QString gardenReport(const GardenChange &change, qsizetype renamed,
+    // The report of a run of renames in many pictures; `doing` says what the run did.
+    [[nodiscard]] static QString gardenReport(const QString &doing, qsizetype renamed,
                                               const QList<std::pair<QString, QString>> &failed,
                                               qsizetype notTried, const QStringList &leftAlone);
     [[nodiscard]] static QString gardened(qsizetype count);

@@ -76,7 +76,8 @@ QPushButton *designButton(QWidget *parent, const QString &name, const QString &c
 } // namespace
 
 tarvik::tarvik(const CatalogHost &host, QWidget *parent)
-    : QWidget(parent), m_host(host), m_context(new CatalogContext(host.files, host.watcher, this))
+    : QWidget(parent), m_host(host),
+      m_context(new CatalogContext(host.files, host.watcher, host.journal, this))
 {
     setObjectName(u"tarvik"_s);
     setWindowTitle(tr("Tarvik tool"));

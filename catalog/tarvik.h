@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cataloghost.h"
+#include "gardeningplan.h"
 #include "knownvaluecounts.h"
 #include "picture.h"
 #include "picturerecord.h"
@@ -8,6 +9,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <atomic>
+#include <functional>
 
 class CatalogContext;
 class ComboBox;
@@ -145,6 +149,9 @@ public:
     // Tidying the catalogue (tarvik_gardening.cpp): a subject or location renamed or removed in
     // every picture, from the context menus of "Available Subjects" and of the location box.
     void renameEverywhere(const GardenChange &change);
+    // Offers each step of many renames that was cut off (the program killed, the power lost) to
+    // finish, put back or leave as is; the program calls it once, after the window is shown.
+    void offerCutOffSteps();
 
     // The zoom view (tarvik_zoom.cpp).
     void Image1_Click();
@@ -228,6 +235,12 @@ private:
     // After a step of renames that kept no edits: selects the entry at `row`, or none, and shows
     // the record that goes with it; `shownBefore` is the name on show before the step.
     void showRecordAfterRenames(int row, const QString &shownBefore);
+    // Runs renames in many pictures of the folder shown under a progress box that can stop them,
+    // then shows the record on show again under its new name.
+    using RenameRun =
+        std::function<Result<GardeningRun>(const GardeningProgress &, const std::atomic<bool> &)>;
+    Result<GardeningRun> runRenames(const QString &doing, qsizetype count,
+                                    const RenameRun &renames);
 
     // The live list (tarvik_live.cpp): another program changed the folder shown, and the model
     // placed the changes. The record on show stays; should its picture have gone, a save of it

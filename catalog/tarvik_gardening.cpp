@@ -11,7 +11,10 @@
 #include "filelist.h"
 #include "foldermodel.h"
 #include "gardeningplan.h"
+#include "interruptedstep.h"
+#include "journal.h"
 #include "messagereporter.h"
+#include "modelmessages.h"
 #include "questioner.h"
 #include "renamepipeline.h"
 #include "titlenote.h"
@@ -107,14 +110,35 @@ void tarvik::renameEverywhere(const GardenChange &change)
                                    CatalogMessages::keepTheNames()))
         return;
 
+    const Result<GardeningRun> ran =
+        runRenames(ModelMessages::gardening(change), count,
+                   [this, &folder, &plan, &change](const GardeningProgress &progress,
+                                                   const std::atomic<bool> &stopped) {
+                       return m_context->renames().garden(
+                           folder, plan, ModelMessages::gardening(change), progress, stopped);
+                   });
+    if (!ran) {
+        m_host.reporter.report(ran.error());
+        return;
+    }
+    const GardeningRun &run = *ran;
+    if (run.failed.isEmpty() && run.tried == count && plan.leftAlone.isEmpty())
+        m_titleNote->show(CatalogMessages::gardened(run.done.size()));
+    else
+        m_host.reporter.report(CatalogMessages::gardenReport(ModelMessages::gardening(change),
+                                                             run.done.size(), run.failed,
+                                                             count - run.tried, plan.leftAlone));
+}
+
+Result<GardeningRun> tarvik::runRenames(const QString &doing, qsizetype count,
+                                        const RenameRun &renames)
+{
     // The selected picture is shown again under its new name.
     const QString selected = File1->List(File1->ListIndex());
-    QString reselect = selected;
     const QString shown = m_context->shownName();
 
     // Window-modal: setValue lets the window paint and the Stop button be pressed between files.
-    QProgressDialog progress(CatalogMessages::gardenProgress(change), CatalogMessages::stop(), 0,
-                             int(count), this);
+    QProgressDialog progress(doing + u'\u2026', CatalogMessages::stop(), 0, int(count), this);
     progress.setObjectName(u"gardeningProgress"_s);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -122,8 +146,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
     progress.setAutoReset(false);
 
     std::atomic<bool> stopped = false;
-    const GardeningRun run = m_context->renames().garden(
-        folder, plan,
+    const Result<GardeningRun> ran = renames(
         [&progress, &stopped](qsizetype tried) {
             progress.setValue(int(tried));
             if (progress.wasCanceled())
@@ -131,16 +154,58 @@ void tarvik::renameEverywhere(const GardenChange &change)
         },
         stopped);
     progress.setValue(int(count));
-    for (const SavedRename &rename : run.done) {
+    progress.close();
+    if (!ran)
+        return ran;
+
+    QString reselect = selected;
+    for (const SavedRename &rename : ran->done) {
         if (rename.before == selected)
             reselect = rename.after;
     }
     // The edits were settled before the run: the record on show has nothing left to keep.
     showRecordAfterRenames(selected.isEmpty() ? -1 : File1->rowOf(reselect), shown);
+    return ran;
+}
 
-    if (run.failed.isEmpty() && run.tried == count && plan.leftAlone.isEmpty())
-        m_titleNote->show(CatalogMessages::gardened(run.done.size()));
-    else
-        m_host.reporter.report(CatalogMessages::gardenReport(change, run.done.size(), run.failed,
-                                                             count - run.tried, plan.leftAlone));
+void tarvik::offerCutOffSteps()
+{
+    Journal *journal = m_host.journal;
+    if (!journal)
+        return;
+    const Result<QList<JournalEntry>> waiting = journal->interrupted();
+    if (!journal->notice().isEmpty())
+        m_host.reporter.report(journal->notice());
+    if (!waiting) {
+        m_host.reporter.report(waiting.error());
+        return;
+    }
+    for (const JournalEntry &entry : *waiting) {
+        // What the user typed is saved or let go before files of the folder shown are renamed.
+        if (entry.folder == m_context->folder().path() && !settleUnsavedEdits())
+            continue;
+        const qsizetype made = MadeCount(AssessInterrupted(m_host.files, entry));
+        const QStringList answers{ModelMessages::finishIt(), ModelMessages::putThemBack(),
+                                  ModelMessages::leaveAsIs()};
+        const qsizetype answer =
+            m_host.questioner.choose(ModelMessages::interruptedQuestion(entry, made), answers);
+        const InterruptedChoice choice = answer == 0   ? InterruptedChoice::Finish
+                                         : answer == 1 ? InterruptedChoice::PutBack
+                                                       : InterruptedChoice::Leave;
+        const qsizetype count = entry.renames.size();
+        const Result<GardeningRun> ran =
+            runRenames(entry.description, count,
+                       [this, &entry, choice](const GardeningProgress &progress,
+                                              const std::atomic<bool> &stopped) {
+                           return Result<GardeningRun>(m_context->renames().resolveInterrupted(
+                               entry, choice, progress, stopped));
+                       });
+        if (choice == InterruptedChoice::Leave)
+            continue;
+        if (ran->failed.isEmpty())
+            m_titleNote->show(CatalogMessages::gardened(ran->done.size()));
+        else
+            m_host.reporter.report(CatalogMessages::gardenReport(
+                entry.description, ran->done.size(), ran->failed, 0, {}));
+    }
 }

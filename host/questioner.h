@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,11 @@ public:
     // Asks `question` about edits not saved yet, before a step that would drop them. Save is the
     // default answer (Enter), Cancel the Escape answer; Cancel leaves everything as it is.
     [[nodiscard]] virtual SaveAnswer askToSave(const QString &question) = 0;
+
+    // Asks `question` with the answers `answers` and gives the place of the one the user takes.
+    // The last answer leaves everything as it is: it is the default answer, which Enter and
+    // Escape give.
+    [[nodiscard]] virtual qsizetype choose(const QString &question, const QStringList &answers) = 0;
 
     // Asks for a text with `question`, offering `initial`, and gives what the user entered, or
     // nothing when the user keeps things as they are. A questioner that cannot ask enters nothing.

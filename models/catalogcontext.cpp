@@ -13,10 +13,11 @@ constexpr qsizetype mostIndexChanges = 256;
 
 } // namespace
 
-CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, QObject *parent)
+CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, Journal *journal,
+                               QObject *parent)
     : QObject(parent), m_folder(new FolderModel(files, this)),
       m_follower(new DiskFollower(watcher, *m_folder, this)),
-      m_renames(new RenamePipeline(files, m_follower, this)),
+      m_renames(new RenamePipeline(files, m_follower, journal, this)),
       m_separator(recordSeparator.toString())
 {
     // Connected before any view of the folder exists, so that the index and the known values

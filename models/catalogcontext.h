@@ -16,6 +16,7 @@ class DiskFollower;
 class FileService;
 class FolderModel;
 class FolderWatcher;
+class Journal;
 class RenamePipeline;
 struct ListedChange;
 
@@ -27,7 +28,9 @@ class CatalogContext : public QObject
     Q_OBJECT
 
 public:
-    CatalogContext(FileService &files, FolderWatcher &watcher, QObject *parent = nullptr);
+    // `journal`, when given, keeps the steps of many renames and the undo histories.
+    CatalogContext(FileService &files, FolderWatcher &watcher, Journal *journal = nullptr,
+                   QObject *parent = nullptr);
     ~CatalogContext() override;
 
     FolderModel &folder() const;

@@ -1,5 +1,11 @@
 #include "modelmessages.h"
 
+#include "journal.h"
+#include "recordgardening.h"
+
+#include <QDir>
+#include <QLocale>
+
 QString ModelMessages::noFolderToList()
 {
     return tr("No folder was given to list.");
@@ -35,4 +41,61 @@ QString ModelMessages::stepRefused(bool back, bool many, const QString &failure)
 QString ModelMessages::nothingToStep(bool back)
 {
     return back ? tr("nothing to undo") : tr("nothing to redo");
+}
+
+QString ModelMessages::gardening(const GardenChange &change)
+{
+    const QString value = change.field == GardenChange::Field::Subject
+                              ? tr("the subject \"%1\"").arg(change.from)
+                              : tr("the location \"%1\"").arg(change.from);
+    return change.to ? tr("Renaming %1 to \"%2\"").arg(value, *change.to)
+                     : tr("Removing %1").arg(value);
+}
+
+QString ModelMessages::steppingThrough(bool back)
+{
+    return back ? tr("Undoing a renaming") : tr("Redoing a renaming");
+}
+
+QString ModelMessages::nothingRenamed(const QString &failure)
+{
+    return tr("Nothing was renamed: %1.").arg(failure);
+}
+
+QString ModelMessages::notWrittenDown(const QString &failure)
+{
+    return tr("The step could not be written down first: %1.").arg(failure);
+}
+
+QString ModelMessages::bothNamesTaken(const QString &name)
+{
+    return tr("another file is named \"%1\" now").arg(name);
+}
+
+QString ModelMessages::neitherNameThere(const QString &name)
+{
+    return tr("the file is gone, under its old name and under \"%1\"").arg(name);
+}
+
+QString ModelMessages::interruptedQuestion(const JournalEntry &entry, qsizetype made)
+{
+    const QLocale locale;
+    return tr("%1 in %2 pictures of \"%3\" stopped after %4.")
+        .arg(entry.description, locale.toString(entry.renames.size()),
+             QDir::toNativeSeparators(entry.folder), locale.toString(made));
+}
+
+QString ModelMessages::finishIt()
+{
+    return tr("Finish it");
+}
+
+QString ModelMessages::putThemBack()
+{
+    return tr("Put them back");
+}
+
+QString ModelMessages::leaveAsIs()
+{
+    return tr("Leave as is");
 }

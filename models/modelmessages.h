@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+struct GardenChange;
+struct JournalEntry;
+
 // The sentences the models give for a failure of their own, each through tr(). Failures of the
 // host services reach the caller in the services' own words. Names are given as shown.
 class ModelMessages
@@ -23,4 +26,22 @@ public:
     [[nodiscard]] static QString nameTaken(const QString &name);
     // What the title says when there is nothing to undo (`back`) or redo.
     [[nodiscard]] static QString nothingToStep(bool back);
+
+    // What a change in every picture does: "Renaming the subject "sea" to "ocean"".
+    [[nodiscard]] static QString gardening(const GardenChange &change);
+    // What an undo (`back`) or redo of a step of many renames does.
+    [[nodiscard]] static QString steppingThrough(bool back);
+    // A step of many renames refused before its first rename: its journal, `failure`, could not
+    // be written; for gardening and for an undo or redo.
+    [[nodiscard]] static QString nothingRenamed(const QString &failure);
+    [[nodiscard]] static QString notWrittenDown(const QString &failure);
+
+    // A rename of a step that was cut off, to `name`, which another program made impossible.
+    [[nodiscard]] static QString bothNamesTaken(const QString &name);
+    [[nodiscard]] static QString neitherNameThere(const QString &name);
+    // The question about the step of `entry`, cut off after `made` renames, and its answers.
+    [[nodiscard]] static QString interruptedQuestion(const JournalEntry &entry, qsizetype made);
+    [[nodiscard]] static QString finishIt();
+    [[nodiscard]] static QString putThemBack();
+    [[nodiscard]] static QString leaveAsIs();
 };

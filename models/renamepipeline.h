@@ -1,11 +1,14 @@
 #pragma once
 
 #include "gardeningplan.h"
+#include "interruptedstep.h"
+#include "journal.h"
 #include "result.h"
 #include "savehistory.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -19,6 +22,11 @@ class FileService;
 // with the file service's no-replace rename, records the step in the undo history, emits the
 // (old name, new name) pairs it made, which every listener applies, and then tells the follower
 // that its own renames are taken.
+//
+// With a journal, a step of many renames is written down before its first rename and its progress
+// marked as it goes, so that a step cut off can be finished or put back at the next start
+// (resolveInterrupted); the undo history of each folder is kept there too and outlives the
+// program. A step whose journal cannot be written renames nothing.
 class RenamePipeline : public QObject
 {
     Q_OBJECT
@@ -26,16 +34,27 @@ class RenamePipeline : public QObject
 public:
     // `follower`, when given, is told of every step: the follower of the folder shown.
     explicit RenamePipeline(FileService &files, DiskFollower *follower = nullptr,
-                            QObject *parent = nullptr);
+                            Journal *journal = nullptr, QObject *parent = nullptr);
 
     // Saves a record: the file listed as `listed`, stored now as `current`, is given the name
     // `composed` in `folder` unless it has it already. The list then takes `listed` as `composed`.
     Status save(const QString &folder, const QString &listed, const QString &current,
                 const QString &composed);
 
-    // Runs `plan` in `folder` (see RunGardening), one step of the undo history.
-    GardeningRun garden(const QString &folder, const GardeningPlan &plan,
-                        const GardeningProgress &progress, const std::atomic<bool> &stop);
+    // Runs `plan` in `folder` (see RunGardening), one step of the undo history; `description`
+    // says what it does, for the journal. Fails, renaming nothing, when the journal cannot be
+    // written.
+    Result<GardeningRun> garden(const QString &folder, const GardeningPlan &plan,
+                                const QString &description, const GardeningProgress &progress,
+                                const std::atomic<bool> &stop);
+
+    // Finishes the step of `entry`, cut off, puts back what it renamed, or leaves the files as
+    // they are, as `choice` says; a file another program changed since is left alone and named in
+    // the run. Unless stopped, the journal then lets go of the step; the undo history takes what
+    // was made.
+    GardeningRun resolveInterrupted(const JournalEntry &entry, InterruptedChoice choice,
+                                    const GardeningProgress &progress,
+                                    const std::atomic<bool> &stop);
 
     [[nodiscard]] bool canUndo(const QString &folder) const;
     [[nodiscard]] bool canRedo(const QString &folder) const;
@@ -58,8 +77,17 @@ private:
     void tell(const QString &folder, const QList<std::pair<QString, QString>> &renames,
               const std::optional<qint64> &before);
     [[nodiscard]] std::optional<qint64> markBefore() const;
+    // The history of `folder`, read from the journal when first asked for.
+    const SaveHistory &history(const QString &folder) const;
+    // Runs `renames` in `folder` as RunGardening does, marking progress in the journal entry
+    // `entry` (when not 0) as it goes.
+    GardeningRun runJournaled(const QString &folder, const RenamePairs &renames, qint64 entry,
+                              const GardeningProgress &progress, const std::atomic<bool> &stop);
 
     FileService &m_files;
     DiskFollower *m_follower = nullptr;
-    SaveHistory m_history;
+    Journal *m_journal = nullptr;
+    mutable SaveHistory m_history;
+    // The folders whose history was read from the journal.
+    mutable QSet<QString> m_historyRead;
 };

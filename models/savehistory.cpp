@@ -1,5 +1,7 @@
 #include "savehistory.h"
 
+#include <algorithm>
+
 void SaveHistory::recordSave(const QString &folder, const QString &before, const QString &after)
 {
     recordStep(folder, {{folder, before, after}});
@@ -12,7 +14,23 @@ void SaveHistory::recordStep(const QString &folder, const QList<SavedRename> &re
     FolderHistory &history = m_folders[folder];
     history.saves.resize(history.done);
     history.saves.append(renames);
+    if (history.saves.size() > Journal::keptSteps)
+        history.saves.remove(0, history.saves.size() - Journal::keptSteps);
     history.done = history.saves.size();
+}
+
+void SaveHistory::restore(const QString &folder, const StoredHistory &stored)
+{
+    FolderHistory history;
+    for (const RenamePairs &step : stored.steps) {
+        QList<SavedRename> renames;
+        renames.reserve(step.size());
+        for (const auto &[before, after] : step)
+            renames.append({folder, before, after});
+        history.saves.append(renames);
+    }
+    history.done = std::clamp<qsizetype>(stored.done, 0, history.saves.size());
+    m_folders.insert(folder, history);
 }
 
 bool SaveHistory::canUndo(const QString &folder) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "journal.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,9 +16,10 @@ struct SavedRename
     friend bool operator==(const SavedRename &, const SavedRename &) = default;
 };
 
-// The saves made since the program started, each folder's apart, to be undone and redone in
-// order: a value that says which renames a step made and which step comes next. The rename
-// pipeline takes the steps on disk.
+// The saves of each folder apart, to be undone and redone in order: a value that says which
+// renames a step made and which step comes next. The newest Journal::keptSteps steps of a folder
+// are kept. The rename pipeline takes the steps on disk, and keeps the history in the journal so
+// that it outlives the program.
 class SaveHistory
 {
 public:
@@ -24,6 +27,8 @@ public:
     void recordSave(const QString &folder, const QString &before, const QString &after);
     // Records renames made in `folder` as one step, undone and redone together.
     void recordStep(const QString &folder, const QList<SavedRename> &renames);
+    // Sets the history of `folder` to the one kept in a journal.
+    void restore(const QString &folder, const StoredHistory &stored);
 
     [[nodiscard]] bool canUndo(const QString &folder) const;
     [[nodiscard]] bool canRedo(const QString &folder) const;

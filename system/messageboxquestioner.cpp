@@ -49,6 +49,24 @@ Questioner::SaveAnswer MessageBoxQuestioner::askToSave(const QString &question)
     }
 }
 
+qsizetype MessageBoxQuestioner::choose(const QString &question, const QStringList &answers)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), WithLineBreaks(question),
+                    QMessageBox::NoButton, over());
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        buttons.append(box.addButton(answers.at(i), i + 1 < answers.size()
+                                                        ? QMessageBox::AcceptRole
+                                                        : QMessageBox::RejectRole));
+    if (auto *keeping = qobject_cast<QPushButton *>(buttons.value(answers.size() - 1))) {
+        box.setDefaultButton(keeping);
+        box.setEscapeButton(keeping);
+    }
+    box.exec();
+    const qsizetype taken = buttons.indexOf(box.clickedButton());
+    return taken < 0 ? answers.size() - 1 : taken;
+}
+
 std::optional<QString> MessageBoxQuestioner::askText(const QString &question,
                                                      const QString &initial)
 {

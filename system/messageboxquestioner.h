@@ -18,6 +18,7 @@ public:
 
     bool confirm(const QString &question, const QString &proceed, const QString &keep) override;
     SaveAnswer askToSave(const QString &question) override;
+    qsizetype choose(const QString &question, const QStringList &answers) override;
     std::optional<QString> askText(const QString &question, const QString &initial) override;
 
     // The box that confirm() shows over `parent`, not yet shown. Its button of the role

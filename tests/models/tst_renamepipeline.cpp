@@ -129,8 +129,9 @@ void tst_RenamePipeline::everyStepTellsItsRenamesOnce()
 
     const GardeningPlan plan =
         PlanGardening(files.folders.value(folder), u";", {.from = u"sea"_s, .to = u"coast"_s});
-    const GardeningRun run = pipeline.garden(folder, plan, {}, false);
-    QCOMPARE(run.done.size(), 2);
+    const Result<GardeningRun> run = pipeline.garden(folder, plan, u"sea to coast"_s, {}, false);
+    QVERIFY(run);
+    QCOMPARE(run->done.size(), 2);
     QCOMPARE(renamed.size(), 1);
     const Renames gardened{{u"b;;;;sea.jpg"_s, u"b;;;;coast.jpg"_s},
                            {u"c;;;;sea.jpg"_s, u"c;;;;coast.jpg"_s}};

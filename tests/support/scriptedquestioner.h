@@ -29,6 +29,12 @@ public:
         return saveAnswers.isEmpty() ? unscriptedSave : saveAnswers.takeFirst();
     }
 
+    qsizetype choose(const QString &question, const QStringList &offered) override
+    {
+        asked.append({question, offered.join(u'|'), offered.value(offered.size() - 1)});
+        return choices.isEmpty() ? offered.size() - 1 : choices.takeFirst();
+    }
+
     std::optional<QString> askText(const QString &question, const QString &initial) override
     {
         asked.append({question, initial, QString()});
@@ -44,6 +50,8 @@ public:
     // is answered with `keep`, as Enter or Escape would answer it.
     QList<bool> answers;
     QList<Question> asked;
+    // The places of the answers to choose, first to last; once they run out, the last answer.
+    QList<qsizetype> choices;
 
     // The answers to the questions about unsaved edits, first to last, and the one given once
     // they run out: Discard, as the program did before it asked.
