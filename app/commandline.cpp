@@ -34,12 +34,19 @@ public:
     {
         return tr("The format of --export: csv (the default) or json.");
     }
+    static QString rawDescription()
+    {
+        return tr("With --export: writes every CSV cell exactly as the record has it, for other "
+                  "programs: no apostrophe before a cell a spreadsheet would take for a formula, "
+                  "and no byte-order mark. JSON is always exact.");
+    }
     static QString unknownFormat(const QString &format)
     {
         return tr("There is no export format \"%1\"; give csv or json.").arg(format);
     }
     static QString exportWithoutFolder() { return tr("--export needs the folder to export."); }
     static QString formatWithoutExport() { return tr("--format goes with --export."); }
+    static QString rawWithoutExport() { return tr("--raw goes with --export."); }
     static QString exportAndOpen()
     {
         return tr("--export takes its folder as its value; give no other folder or picture.");
@@ -56,6 +63,7 @@ struct Parser
                                     CommandLineTexts::exportFolder()};
     QCommandLineOption format{u"format"_s, CommandLineTexts::formatDescription(),
                               CommandLineTexts::formatName(), u"csv"_s};
+    QCommandLineOption raw{u"raw"_s, CommandLineTexts::rawDescription()};
 
     Parser()
     {
@@ -64,6 +72,7 @@ struct Parser
         parser.addOption(version);
         parser.addOption(exportFolder);
         parser.addOption(format);
+        parser.addOption(raw);
         parser.addPositionalArgument(CommandLineTexts::pathName(),
                                      CommandLineTexts::pathDescription(),
                                      CommandLineTexts::pathSyntax());
@@ -73,7 +82,7 @@ struct Parser
     bool asksForAnswer() const
     {
         return parser.isSet(help) || parser.isSet(version) || parser.isSet(exportFolder) ||
-               parser.isSet(format);
+               parser.isSet(format) || parser.isSet(raw);
     }
 };
 
@@ -104,11 +113,18 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!format)
             return {.action = CommandLine::Action::Refuse,
                     .error = CommandLineTexts::unknownFormat(formatName)};
-        return {.action = CommandLine::Action::Export, .path = folder, .format = *format};
+        return {.action = CommandLine::Action::Export,
+                .path = folder,
+                .format = *format,
+                .csvStyle =
+                    parser.parser.isSet(parser.raw) ? CsvStyle::Raw : CsvStyle::Spreadsheet};
     }
     if (parser.parser.isSet(parser.format))
         return {.action = CommandLine::Action::Refuse,
                 .error = CommandLineTexts::formatWithoutExport()};
+    if (parser.parser.isSet(parser.raw))
+        return {.action = CommandLine::Action::Refuse,
+                .error = CommandLineTexts::rawWithoutExport()};
     if (paths.size() > 1)
         return {.action = CommandLine::Action::Refuse, .error = CommandLineTexts::oneFolder()};
     return {.action = CommandLine::Action::OpenWindow, .path = paths.value(0)};

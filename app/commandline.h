@@ -9,8 +9,9 @@
 // What the command line asks of the program:
 //   tarvik [FOLDER | PICTURE]      the window, on that folder, with that picture selected
 //   tarvik --help | --version      a text on standard output
-//   tarvik --export FOLDER [--format csv|json]
-//                                  the folder's catalogue on standard output, no window
+//   tarvik --export FOLDER [--format csv|json] [--raw]
+//                                  the folder's catalogue on standard output, no window; a CSV
+//                                  for a spreadsheet, or with --raw every cell exactly
 struct CommandLine
 {
     enum class Action
@@ -27,6 +28,8 @@ struct CommandLine
     // The folder or picture to open, or the folder to export; empty when none was given.
     QString path{};
     ExportFormat format = ExportFormat::Csv;
+    // --raw; taken with JSON too, which is exact anyway, so that a script may always give it.
+    CsvStyle csvStyle = CsvStyle::Spreadsheet;
     QString error{};
 
     friend bool operator==(const CommandLine &, const CommandLine &) = default;
