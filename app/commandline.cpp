@@ -36,12 +36,19 @@ public:
     {
         return tr("The format of --export: csv (the default) or json.");
     }
+    static QString rawDescription()
+    {
+        return tr("With --export: writes every CSV cell exactly as the record has it, for other "
+                  "programs: no apostrophe before a cell a spreadsheet would take for a formula, "
+                  "and no byte-order mark. JSON is always exact.");
+    }
     static QString unknownFormat(const QString &format)
     {
         return tr("There is no export format \"%1\"; give csv or json.").arg(format);
     }
     static QString exportWithoutFolder() { return tr("--export needs the folder to export."); }
     static QString formatWithoutExport() { return tr("--format goes with --export."); }
+    static QString rawWithoutExport() { return tr("--raw goes with --export."); }
     static QString exportAndOpen()
     {
         return tr("--export takes its folder as its value; give no other folder or picture.");
@@ -114,6 +121,7 @@ struct Parser
         return {&exportFolder,   &renameSubject,     &removeSubject,
                 &renameLocation, &finishInterrupted, &putBackInterrupted};
     }
+    QCommandLineOption raw{u"raw"_s, CommandLineTexts::rawDescription()};
 
     Parser()
     {
@@ -125,6 +133,7 @@ struct Parser
         for (const QCommandLineOption *option : {&renameSubject, &removeSubject, &renameLocation,
                                                  &finishInterrupted, &putBackInterrupted})
             parser.addOption(*option);
+        parser.addOption(raw);
         parser.addPositionalArgument(CommandLineTexts::pathName(),
                                      CommandLineTexts::pathDescription(),
                                      CommandLineTexts::pathSyntax());
@@ -135,6 +144,7 @@ struct Parser
     {
         const QList<const QCommandLineOption *> answering = actions();
         return parser.isSet(help) || parser.isSet(version) || parser.isSet(format) ||
+               parser.isSet(raw) ||
                std::any_of(
                    answering.begin(), answering.end(),
                    [this](const QCommandLineOption *option) { return parser.isSet(*option); });
@@ -164,6 +174,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const auto refuse = [](const QString &error) {
         return CommandLine{.action = CommandLine::Action::Refuse, .error = error};
     };
+    if (!parser.parser.isSet(parser.exportFolder)) {
+        if (parser.parser.isSet(parser.format))
+            return refuse(CommandLineTexts::formatWithoutExport());
+        if (parser.parser.isSet(parser.raw))
+            return refuse(CommandLineTexts::rawWithoutExport());
+    }
     // A subject or location changed everywhere: its values, then the folder.
     const auto tidy = [&](const QString &option, GardenChange::Field field,
                           bool renames) -> CommandLine {
@@ -205,11 +221,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (!format)
             return {.action = CommandLine::Action::Refuse,
                     .error = CommandLineTexts::unknownFormat(formatName)};
-        return {.action = CommandLine::Action::Export, .path = folder, .format = *format};
+        return {.action = CommandLine::Action::Export,
+                .path = folder,
+                .format = *format,
+                .csvStyle =
+                    parser.parser.isSet(parser.raw) ? CsvStyle::Raw : CsvStyle::Spreadsheet};
     }
-    if (parser.parser.isSet(parser.format))
-        return {.action = CommandLine::Action::Refuse,
-                .error = CommandLineTexts::formatWithoutExport()};
     if (paths.size() > 1)
         return {.action = CommandLine::Action::Refuse, .error = CommandLineTexts::oneFolder()};
     return {.action = CommandLine::Action::OpenWindow, .path = paths.value(0)};

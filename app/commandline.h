@@ -10,8 +10,9 @@
 // What the command line asks of the program:
 //   tarvik [FOLDER | PICTURE]      the window, on that folder, with that picture selected
 //   tarvik --help | --version      a text on standard output
-//   tarvik --export FOLDER [--format csv|json]
-//                                  the folder's catalogue on standard output, no window
+//   tarvik --export FOLDER [--format csv|json] [--raw]
+//                                  the folder's catalogue on standard output, no window; a CSV
+//                                  for a spreadsheet, or with --raw every cell exactly
 //   tarvik --rename-subject OLD NEW FOLDER | --remove-subject SUBJECT FOLDER |
 //          --rename-location OLD NEW FOLDER
 //                                  a subject or location changed in every picture of the folder,
@@ -39,6 +40,8 @@ struct CommandLine
     QString path{};
     ExportFormat format = ExportFormat::Csv;
     GardenChange change{};
+    // --raw; taken with JSON too, which is exact anyway, so that a script may always give it.
+    CsvStyle csvStyle = CsvStyle::Spreadsheet;
     QString error{};
 
     friend bool operator==(const CommandLine &, const CommandLine &) = default;

@@ -46,10 +46,11 @@ int refuse(const QString &error)
 }
 
 // The catalogue of `folder` on standard output, as it is: the CSV's line ends are its own.
-int exportCatalogue(const QString &folder, ExportFormat format)
+int exportCatalogue(const QString &folder, ExportFormat format, CsvStyle style)
 {
     QtFileService files;
-    const Result<QByteArray> exported = ExportCatalogue(files, FullFolderPath(folder), format);
+    const Result<QByteArray> exported =
+        ExportCatalogue(files, FullFolderPath(folder), format, style);
     if (!exported)
         return refuse(exported.error());
 #ifdef Q_OS_WIN
@@ -77,7 +78,7 @@ int answerWithoutWindow(int argc, char *argv[])
         write(stdout, CommandLineVersion());
         return 0;
     case CommandLine::Action::Export:
-        return exportCatalogue(command.path, command.format);
+        return exportCatalogue(command.path, command.format, command.csvStyle);
     case CommandLine::Action::Tidy:
     case CommandLine::Action::FinishInterrupted:
     case CommandLine::Action::PutBackInterrupted: {

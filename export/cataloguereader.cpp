@@ -29,9 +29,10 @@ Status ReadCatalogue(FileService &files, const QString &folder,
     return {};
 }
 
-Result<QByteArray> ExportCatalogue(FileService &files, const QString &folder, ExportFormat format)
+Result<QByteArray> ExportCatalogue(FileService &files, const QString &folder, ExportFormat format,
+                                   CsvStyle style)
 {
-    CatalogueText text(format);
+    CatalogueText text(format, style);
     const Status read =
         ReadCatalogue(files, folder, [&text](const CatalogueRow &row) { text.append(row); });
     if (!read)

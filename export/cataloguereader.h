@@ -18,6 +18,7 @@ class FileService;
 [[nodiscard]] Status ReadCatalogue(FileService &files, const QString &folder,
                                    const std::function<void(const CatalogueRow &)> &take);
 
-// The catalogue of `folder` as `format` gives it.
+// The catalogue of `folder` as `format` gives it, a CSV written in `style`.
 [[nodiscard]] Result<QByteArray> ExportCatalogue(FileService &files, const QString &folder,
-                                                 ExportFormat format);
+                                                 ExportFormat format,
+                                                 CsvStyle style = CsvStyle::Spreadsheet);

@@ -35,16 +35,28 @@ QStringView dateSourceName(CatalogueRow::DateSource source)
     return source == CatalogueRow::DateSource::Name ? u"name" : u"file";
 }
 
-void appendCsvField(QString &out, QStringView field)
+// The first characters that make a spreadsheet read a cell as a formula. A tab or a carriage
+// return first is passed over by some, which then read what follows it.
+constexpr QStringView formulaStarts = u"=+-@\t\r";
+
+// The apostrophe goes inside the quotes, where the spreadsheet sees it as the cell's first
+// character.
+void appendCsvField(QString &out, QStringView field, CsvStyle style)
 {
+    const bool apostrophe =
+        style == CsvStyle::Spreadsheet && !field.isEmpty() && formulaStarts.contains(field.front());
     const bool quoted = std::any_of(field.begin(), field.end(), [](QChar c) {
         return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
     });
     if (!quoted) {
+        if (apostrophe)
+            out.append(u'\'');
         out.append(field);
         return;
     }
     out.append(u'"');
+    if (apostrophe)
+        out.append(u'\'');
     for (const QChar c : field) {
         if (c == u'"')
             out.append(u'"');
@@ -53,7 +65,8 @@ void appendCsvField(QString &out, QStringView field)
     out.append(u'"');
 }
 
-void appendCsvRow(QString &out, const CatalogueRow &row)
+// Every cell is guarded alike: the dates and the fixed words never start as a formula does.
+void appendCsvRow(QString &out, const CatalogueRow &row, CsvStyle style)
 {
     const std::array<char16_t, 10> date = isoDate(row.date);
     // One subject is shared, not copied.
@@ -70,7 +83,7 @@ void appendCsvRow(QString &out, const CatalogueRow &row)
     for (const QStringView &field : fields) {
         if (&field != fields)
             out.append(u',');
-        appendCsvField(out, field);
+        appendCsvField(out, field, style);
     }
     out.append(u"\r\n");
 }
@@ -154,12 +167,15 @@ std::optional<ExportFormat> ExportFormatNamed(QStringView name)
     return std::nullopt;
 }
 
-CatalogueText::CatalogueText(ExportFormat format) : m_format(format)
+CatalogueText::CatalogueText(ExportFormat format, CsvStyle style) : m_format(format), m_style(style)
 {
     if (m_format == ExportFormat::Json) {
         m_text.append(u'[');
         return;
     }
+    // U+FEFF, written in UTF-8 as EF BB BF.
+    if (m_style == CsvStyle::Spreadsheet)
+        m_text.append(QChar(0xFEFF));
     for (const QStringView column : columns) {
         if (column != columns[0])
             m_text.append(u',');
@@ -171,7 +187,7 @@ CatalogueText::CatalogueText(ExportFormat format) : m_format(format)
 void CatalogueText::append(const CatalogueRow &row)
 {
     if (m_format == ExportFormat::Csv) {
-        appendCsvRow(m_text, row);
+        appendCsvRow(m_text, row, m_style);
     } else {
         m_text.append(m_rows == 0 ? u"\n  " : u",\n  ");
         appendJsonRow(m_text, row);
@@ -188,9 +204,9 @@ QByteArray CatalogueText::finish()
     return text;
 }
 
-QByteArray FormatCatalogue(const QList<CatalogueRow> &rows, ExportFormat format)
+QByteArray FormatCatalogue(const QList<CatalogueRow> &rows, ExportFormat format, CsvStyle style)
 {
-    CatalogueText text(format);
+    CatalogueText text(format, style);
     for (const CatalogueRow &row : rows)
         text.append(row);
     return text.finish();

@@ -22,6 +22,22 @@ enum class ExportFormat
     Json,
 };
 
+// Whom the CSV is written for; JSON is always written exactly.
+enum class CsvStyle
+{
+    // A spreadsheet, by default. A text cell that starts with =, +, -, @, a tab or a carriage
+    // return starts with an apostrophe besides, so that the spreadsheet shows it as text instead
+    // of running it as a formula: a name may come from anyone, and "=HYPERLINK(...)" or
+    // "-5 degrees" in it is a formula to a spreadsheet. The dates and the fixed words never start
+    // so. The text opens with a UTF-8 byte-order mark, the one sign spreadsheets on Windows take
+    // for UTF-8: without it they read the bytes in the system's legacy code page, and "Zürich"
+    // comes out as "ZÃ¼rich".
+    Spreadsheet,
+    // Another program (--raw): every cell exactly as the record has it, and no byte-order mark,
+    // which programs that expect plain UTF-8 would read as the start of the first column's name.
+    Raw,
+};
+
 // The format named `name` ("csv", "json", any letter case); none for another name.
 [[nodiscard]] std::optional<ExportFormat> ExportFormatNamed(QStringView name);
 
@@ -29,7 +45,7 @@ enum class ExportFormat
 class CatalogueText
 {
 public:
-    explicit CatalogueText(ExportFormat format);
+    explicit CatalogueText(ExportFormat format, CsvStyle style = CsvStyle::Spreadsheet);
 
     void append(const CatalogueRow &row);
     // The whole text, closed.
@@ -37,8 +53,10 @@ public:
 
 private:
     ExportFormat m_format;
+    CsvStyle m_style;
     QString m_text;
     qsizetype m_rows = 0;
 };
 
-[[nodiscard]] QByteArray FormatCatalogue(const QList<CatalogueRow> &rows, ExportFormat format);
+[[nodiscard]] QByteArray FormatCatalogue(const QList<CatalogueRow> &rows, ExportFormat format,
+                                         CsvStyle style = CsvStyle::Spreadsheet);

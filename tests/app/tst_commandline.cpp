@@ -60,6 +60,15 @@ void tst_CommandLine::parse_data()
         {"export as CSV",
          {u"--export=/photos"_s, u"--format"_s, u"CSV"_s},
          {.action = Action::Export, .path = u"/photos"_s, .format = ExportFormat::Csv}},
+        {"raw export",
+         {u"--export"_s, u"/photos"_s, u"--raw"_s},
+         {.action = Action::Export, .path = u"/photos"_s, .csvStyle = CsvStyle::Raw}},
+        {"raw export as JSON",
+         {u"--raw"_s, u"--format=json"_s, u"--export=/photos"_s},
+         {.action = Action::Export,
+          .path = u"/photos"_s,
+          .format = ExportFormat::Json,
+          .csvStyle = CsvStyle::Raw}},
         {"export in another format",
          {u"--export"_s, u"/photos"_s, u"--format"_s, u"xml"_s},
          {.action = Action::Refuse,
@@ -77,6 +86,9 @@ void tst_CommandLine::parse_data()
         {"format without export",
          {u"--format"_s, u"json"_s, u"/photos"_s},
          {.action = Action::Refuse, .error = u"--format goes with --export."_s}},
+        {"raw without export",
+         {u"--raw"_s, u"/photos"_s},
+         {.action = Action::Refuse, .error = u"--raw goes with --export."_s}},
         {"two folders",
          {u"/a"_s, u"/b"_s},
          {.action = Action::Refuse, .error = u"Give one folder or picture, not several."_s}},
@@ -117,6 +129,7 @@ void tst_CommandLine::asksForWindow_data()
     QTest::newRow("export") << QStringList{u"--export"_s, u"/photos"_s} << false;
     QTest::newRow("export without a folder") << QStringList{u"--export"_s} << false;
     QTest::newRow("format alone") << QStringList{u"--format=json"_s} << false;
+    QTest::newRow("raw alone") << QStringList{u"--raw"_s} << false;
 }
 
 void tst_CommandLine::asksForWindow()
@@ -132,7 +145,7 @@ void tst_CommandLine::helpNamesTheArgumentAndTheOptions()
     const QString help = CommandLineHelp();
     for (const QString &part :
          {u"[folder | picture]"_s, u"--help"_s, u"--version"_s, u"--export <folder>"_s,
-          u"--format <format>"_s, u"Catalogues photographs in their own file names."_s})
+          u"--format <format>"_s, u"--raw"_s, u"Catalogues photographs in their own file names."_s})
         QVERIFY2(help.contains(part), qPrintable(part + u" missing from:\n"_s + help));
 }
 

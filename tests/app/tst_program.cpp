@@ -128,6 +128,8 @@ void tst_Program::refusesWhatTheWindowCannotTake_data()
         << QByteArray("There is no export format \"xml\"; give csv or json.\n");
     QTest::newRow("format without export")
         << QStringList{u"--format"_s, u"json"_s} << QByteArray("--format goes with --export.\n");
+    QTest::newRow("raw without export")
+        << QStringList{u"--raw"_s, u"/a"_s} << QByteArray("--raw goes with --export.\n");
 }
 
 void tst_Program::refusesWhatTheWindowCannotTake()
@@ -147,13 +149,13 @@ void tst_Program::exportsWithoutADisplay_data()
     QTest::addColumn<QStringList>("format");
     QTest::addColumn<QByteArray>("output");
 
-    QTest::newRow("CSV") << QStringList{}
-                         << QByteArray("file_name,title,date,date_source,location,description,"
-                                       "subjects,name_not_utf8\r\n"
-                                       "\"Harbour;2003-7-4;Bay;Boats, coming in;boats;sea.jpg\","
-                                       "Harbour,2003-07-04,name,Bay,\"Boats, coming in\","
-                                       "boats; sea,no\r\n"
-                                       "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no\r\n");
+    const QByteArray csv = "file_name,title,date,date_source,location,description,subjects,"
+                           "name_not_utf8\r\n"
+                           "\"Harbour;2003-7-4;Bay;Boats, coming in;boats;sea.jpg\","
+                           "Harbour,2003-07-04,name,Bay,\"Boats, coming in\",boats; sea,no\r\n"
+                           "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no\r\n";
+    QTest::newRow("CSV for a spreadsheet") << QStringList{} << "\xef\xbb\xbf" + csv;
+    QTest::newRow("raw CSV") << QStringList{u"--raw"_s} << csv;
     QTest::newRow("JSON") << QStringList{u"--format"_s, u"json"_s}
                           << QByteArray("[\n"
                                         "  {\"file_name\": \"Harbour;2003-7-4;Bay;Boats, coming "

@@ -146,13 +146,16 @@ void tst_CatalogueReader::exportsAsTheFormatAsks()
     QVERIFY(writeFile(m_folder->filePath(u"Harbour;2003-7-4;Bay;;boats.jpg"_s), m_modified));
 
     QtFileService files;
+    const QByteArray csvText =
+        "file_name,title,date,date_source,location,description,subjects,name_not_utf8\r\n"
+        "Harbour;2003-7-4;Bay;;boats.jpg,Harbour,2003-07-04,name,Bay,,boats,no\r\n";
     const Result<QByteArray> csv = ExportCatalogue(files, m_folder->path(), ExportFormat::Csv);
     QVERIFY2(csv, qPrintable(csv.error()));
-    QCOMPARE(
-        csv.value(),
-        QByteArray("file_name,title,date,date_source,location,description,subjects,"
-                   "name_not_utf8\r\n"
-                   "Harbour;2003-7-4;Bay;;boats.jpg,Harbour,2003-07-04,name,Bay,,boats,no\r\n"));
+    QCOMPARE(csv.value(), "\xef\xbb\xbf" + csvText);
+    const Result<QByteArray> raw =
+        ExportCatalogue(files, m_folder->path(), ExportFormat::Csv, CsvStyle::Raw);
+    QVERIFY2(raw, qPrintable(raw.error()));
+    QCOMPARE(raw.value(), csvText);
     const Result<QByteArray> json = ExportCatalogue(files, m_folder->path(), ExportFormat::Json);
     QVERIFY2(json, qPrintable(json.error()));
     QVERIFY(json->startsWith("[\n  {\"file_name\": \"Harbour;2003-7-4;Bay;;boats.jpg\""));

@@ -1,5 +1,5 @@
 // The catalogue written as CSV and JSON: a row per picture, every field kept as it is, whatever
-// characters it holds.
+// characters it holds; for a spreadsheet, no cell it would run as a formula.
 
 #include "cataloguetext.h"
 
@@ -47,8 +47,19 @@ const CatalogueRow controls{.fileName =
                             .description = u"line\nbreak\r"_s,
                             .subjects = {u"\u0001"_s, u"\u65e5\u672c"_s}};
 
+// Fields a spreadsheet would take for formulas, and a date from the first year.
+const CatalogueRow formulas{.fileName = u"=HYPERLINK(\"http://example.com\");1-1-1;+1;-1;@x.jpg"_s,
+                            .title = u"=HYPERLINK(\"http://example.com\")"_s,
+                            .date = QDate(1, 1, 1),
+                            .location = u"+1"_s,
+                            .description = u"-1"_s,
+                            .subjects = {u"@x"_s}};
+
 const QByteArray header =
     "file_name,title,date,date_source,location,description,subjects,name_not_utf8\r\n";
+
+// U+FEFF in UTF-8.
+const QByteArray byteOrderMark = "\xef\xbb\xbf";
 
 } // namespace
 
@@ -59,6 +70,8 @@ class tst_CatalogueText : public QObject
 private Q_SLOTS:
     void csv_data();
     void csv();
+    void formulaCells_data();
+    void formulaCells();
     void json_data();
     void json();
     void jsonReadsBackAsWritten();
@@ -98,12 +111,67 @@ void tst_CatalogueText::csv_data()
                     "Bay,Boats coming in,boats; sea,no\r\n";
 }
 
+// No cell here starts as a formula does: for a spreadsheet, the text only opens with a byte-order
+// mark besides.
 void tst_CatalogueText::csv()
 {
     QFETCH(QList<CatalogueRow>, rows);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv), expected);
+    QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv, CsvStyle::Raw), expected);
+    QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv), byteOrderMark + expected);
+}
+
+// `text` in every text column of a row: as the spreadsheet's cell, and as the raw one. The date,
+// from the first year a record holds, and the fixed words stay as they are.
+void tst_CatalogueText::formulaCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("spreadsheet");
+    QTest::addColumn<QByteArray>("raw");
+
+    QTest::newRow("formula")
+        << u"=HYPERLINK(\"http://example.com\",\"see\")"_s
+        << QByteArray("\"'=HYPERLINK(\"\"http://example.com\"\",\"\"see\"\")\"")
+        << QByteArray("\"=HYPERLINK(\"\"http://example.com\"\",\"\"see\"\")\"");
+    QTest::newRow("plus") << u"+49 30 1234"_s << QByteArray("'+49 30 1234")
+                          << QByteArray("+49 30 1234");
+    QTest::newRow("minus") << u"-5 degrees"_s << QByteArray("'-5 degrees")
+                           << QByteArray("-5 degrees");
+    QTest::newRow("minus alone") << u"-"_s << QByteArray("'-") << QByteArray("-");
+    QTest::newRow("at") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1)") << QByteArray("@SUM(A1)");
+    QTest::newRow("tab") << u"\t=1+1"_s << QByteArray("'\t=1+1") << QByteArray("\t=1+1");
+    QTest::newRow("carriage return")
+        << u"\r=1+1"_s << QByteArray("\"'\r=1+1\"") << QByteArray("\"\r=1+1\"");
+    QTest::newRow("formula with a comma")
+        << u"=1+1, twice"_s << QByteArray("\"'=1+1, twice\"") << QByteArray("\"=1+1, twice\"");
+    QTest::newRow("equals later") << u"a=1+1"_s << QByteArray("a=1+1") << QByteArray("a=1+1");
+    QTest::newRow("date in a text")
+        << u"2003-7-4"_s << QByteArray("2003-7-4") << QByteArray("2003-7-4");
+    QTest::newRow("minus later") << u"Lake -5"_s << QByteArray("Lake -5") << QByteArray("Lake -5");
+    QTest::newRow("line feed first")
+        << u"\n=1"_s << QByteArray("\"\n=1\"") << QByteArray("\"\n=1\"");
+    QTest::newRow("apostrophe first") << u"'ok"_s << QByteArray("'ok") << QByteArray("'ok");
+    QTest::newRow("empty") << QString() << QByteArray() << QByteArray();
+}
+
+void tst_CatalogueText::formulaCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, spreadsheet);
+    QFETCH(QByteArray, raw);
+
+    const QList<CatalogueRow> rows{{.fileName = text,
+                                    .title = text,
+                                    .date = QDate(1, 1, 1),
+                                    .location = text,
+                                    .description = text,
+                                    .subjects = {text}}};
+    const auto line = [](const QByteArray &cell) {
+        return cell + ',' + cell + ",0001-01-01,name," + cell + ',' + cell + ',' + cell + ",no\r\n";
+    };
+    QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv), byteOrderMark + header + line(spreadsheet));
+    QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv, CsvStyle::Raw), header + line(raw));
 }
 
 void tst_CatalogueText::json_data()
@@ -137,6 +205,15 @@ void tst_CatalogueText::json_data()
                       "\"name\", \"location\": \"\", \"description\": \"a\\\\b\", \"subjects\": "
                       "[\"x\"], \"name_not_utf8\": false}\n"
                       "]\n");
+    QTest::newRow("formulas and the first year")
+        << QList<CatalogueRow>{formulas}
+        << QByteArray(
+               "[\n"
+               "  {\"file_name\": \"=HYPERLINK(\\\"http://example.com\\\");1-1-1;+1;-1;@x.jpg\", "
+               "\"title\": \"=HYPERLINK(\\\"http://example.com\\\")\", \"date\": "
+               "\"0001-01-01\", \"date_source\": \"name\", \"location\": \"+1\", "
+               "\"description\": \"-1\", \"subjects\": [\"@x\"], \"name_not_utf8\": false}\n"
+               "]\n");
     QTest::newRow("not UTF-8")
         << QList<CatalogueRow>{latin1}
         << QByteArray("[\n"
@@ -147,18 +224,20 @@ void tst_CatalogueText::json_data()
                       "]\n");
 }
 
+// JSON is exact whatever the CSV's style: no apostrophes, no byte-order mark.
 void tst_CatalogueText::json()
 {
     QFETCH(QList<CatalogueRow>, rows);
     QFETCH(QByteArray, expected);
 
     QCOMPARE(FormatCatalogue(rows, ExportFormat::Json), expected);
+    QCOMPARE(FormatCatalogue(rows, ExportFormat::Json, CsvStyle::Raw), expected);
 }
 
 // What a JSON reader makes of the text is every field as it was.
 void tst_CatalogueText::jsonReadsBackAsWritten()
 {
-    const QList<CatalogueRow> rows{harbour, camera, awkward, latin1, controls};
+    const QList<CatalogueRow> rows{harbour, camera, awkward, latin1, controls, formulas};
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(FormatCatalogue(rows, ExportFormat::Json), &error);
