@@ -153,6 +153,45 @@ Result<QStringList> listEntries(const QString &folder, mode_t wanted)
     return names;
 }
 
+// Why the name `to` could not be reserved in the folder `dir`. The FUSE drivers for FAT and exFAT
+// answer a name they do not take as if the folder were protected (EPERM) or missing (ENOENT):
+// while the folder can be written and the file `from` is there, the name is the cause.
+int reservationError(int dir, const char *from, int error)
+{
+    struct stat file;
+    if ((error == EPERM && ::faccessat(dir, ".", W_OK, AT_EACCESS) == 0) ||
+        (error == ENOENT && ::fstatat(dir, from, &file, AT_SYMLINK_NOFOLLOW) == 0))
+        return EINVAL;
+    return error;
+}
+
+// Renames `from` to `to` in the folder `dir` where the file system can neither refuse to replace
+// in a rename nor make a second link, as FAT and exFAT through FUSE: `to` is first taken by an
+// empty file made only if no file has that name, and the rename then replaces that file alone.
+// Returns 0 or the error.
+int renameOverReservation(int dir, const char *from, const char *to)
+{
+    struct stat reserved;
+    bool madeHere = false;
+    {
+        const FileDescriptor reservation(
+            ::openat(dir, to, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+        if (!reservation.isOpen())
+            return reservationError(dir, from, errno);
+        madeHere = ::fstat(reservation.get(), &reserved) == 0;
+    }
+    if (::renameat(dir, from, dir, to) == 0)
+        return 0;
+    const int error = errno;
+    // The reservation goes again, but only while it is still the empty file made here: a file
+    // another program has put under the name meanwhile stays.
+    struct stat now;
+    if (madeHere && ::fstatat(dir, to, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
+        now.st_size == 0 && now.st_dev == reserved.st_dev && now.st_ino == reserved.st_ino)
+        ::unlinkat(dir, to, 0);
+    return error;
+}
+
 // Renames `from` to `to` in the folder `dir` unless `to` exists. Returns 0 or the error.
 int renameNoReplace(int dir, const char *from, const char *to)
 {
@@ -181,7 +220,7 @@ int renameNoReplace(int dir, const char *from, const char *to)
         // EPERM is also how a file system without links answers: tell it from a protected folder.
         if (error == EPERM && ::faccessat(dir, ".", W_OK, AT_EACCESS) != 0)
             return errno;
-        return noSafeRename;
+        return renameOverReservation(dir, from, to);
     }
     if (::unlinkat(dir, from, 0) != 0) {
         const int error = errno;
@@ -201,6 +240,22 @@ bool isSameFile(int dir, const char *a, const char *b)
     return ::fstatat(dir, a, &first, AT_SYMLINK_NOFOLLOW) == 0 &&
            ::fstatat(dir, b, &second, AT_SYMLINK_NOFOLLOW) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
+}
+
+// Whether `newName`, which differs from `name` in letter case alone, reaches the file `name` only
+// because the file system ignores letter case. Both names reaching one file is the sign on most
+// file systems; the FUSE drivers for FAT and exFAT give each spelling a number of its own, so
+// there the folder tells: `name` is its only entry spelled like `newName` in any letter case.
+bool isOtherSpelling(int dir, const QString &name, const QString &newName)
+{
+    const QByteArray from = EncodeNativeName(name);
+    if (isSameFile(dir, from.constData(), EncodeNativeName(newName).constData()))
+        return true;
+    QStringList spellings;
+    const int error = scanFolder(
+        FileDescriptor(::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), spellings,
+        [&newName](const QString &entry, mode_t) { return sameIgnoringCase(entry, newName); });
+    return error == 0 && spellings.size() == 1 && EncodeNativeName(spellings.first()) == from;
 }
 
 struct Outcome
@@ -363,19 +418,15 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
 
     Outcome outcome{renameNoReplace(dir.get(), from.constData(), to.constData()), {}};
     if (outcome.error == EEXIST && sameIgnoringCase(name, newName) &&
-        isSameFile(dir.get(), from.constData(), to.constData()))
+        isOtherSpelling(dir.get(), name, newName))
         outcome = renameThroughTemporary(dir.get(), from, to);
 
     if (outcome.error != 0) {
-        // A file system made for Windows answers EINVAL to a name holding a character it does not
-        // take; where links are unknown too, the rename then ends as one that cannot be made safe.
-        const bool refusedName =
-            outcome.error == EINVAL || outcome.error == EILSEQ || outcome.error == noSafeRename;
-        const bool windowsNamesOnly = refusedName &&
+        // A file system made for Windows answers EINVAL to a name holding a character it refuses.
+        const bool windowsNamesOnly = (outcome.error == EINVAL || outcome.error == EILSEQ) &&
                                       !CharactersRefusedOnWindowsFileSystems(newName).isEmpty() &&
                                       takesWindowsNamesOnly(dir.get());
-        const QString reason = renameFailureReason(windowsNamesOnly ? EINVAL : outcome.error,
-                                                   newName, windowsNamesOnly);
+        const QString reason = renameFailureReason(outcome.error, newName, windowsNamesOnly);
         if (!outcome.strandedAs.isEmpty())
             return refuse(
                 SystemMessages::leftUnderName(reason, DecodeNativeName(outcome.strandedAs)));

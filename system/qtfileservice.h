@@ -4,7 +4,9 @@
 
 // The file service on the system's own calls. Listing reads a folder in one pass without
 // examining each file; renaming uses the system's rename that refuses to replace an existing
-// file, so a file of the new name that appears at the last moment is never lost.
+// file, so a file of the new name that appears at the last moment is never lost. Where a file
+// system has no such rename (FAT and exFAT through FUSE), the new name is first taken by an empty
+// file made only if no file has that name, and the rename replaces that file alone.
 class QtFileService : public FileService
 {
 public:

@@ -1,9 +1,13 @@
 // Which names the file service takes for a rename, by the rules of Linux and macOS and by those
-// of Windows, and the reason it gives for a name a file system refused.
+// of Windows, the reason it gives for a name a file system refused, and which file systems take
+// only the names Windows allows as the mount table tells them.
 
 #include "fileservicefixture.h"
 #include "namecheck.h"
 #include "qtfileservice.h"
+#if !defined(Q_OS_WIN)
+#include "qtfileservice_reasons_p.h"
+#endif
 
 #include <QTest>
 
@@ -20,6 +24,8 @@ private Q_SLOTS:
     void charactersRefusedOnWindowsFileSystems();
     void renameFailureReason_data();
     void renameFailureReason();
+    void mountedFileSystemType_data();
+    void mountedFileSystemType();
 };
 
 void TestNameRules::checkNewName_data()
@@ -197,6 +203,61 @@ void TestNameRules::renameFailureReason()
     QFETCH(QString, reason);
 
     QCOMPARE(QtFileService::renameFailureReason(error, newName, windowsNamesOnly), reason);
+#endif
+}
+
+void TestNameRules::mountedFileSystemType_data()
+{
+#if defined(Q_OS_WIN)
+    QSKIP("Windows has no mount table");
+#else
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("windowsNamesOnly");
+
+    QTest::newRow("root") << QStringLiteral("/home/me/pictures") << QStringLiteral("ext4") << false;
+    QTest::newRow("FAT card") << QStringLiteral("/media/card/DCIM")
+                              << QStringLiteral("fuse.fusefat") << true;
+    QTest::newRow("mount point itself")
+        << QStringLiteral("/media/card") << QStringLiteral("fuse.fusefat") << true;
+    QTest::newRow("mount within a mount")
+        << QStringLiteral("/media/card/inner/a") << QStringLiteral("tmpfs") << false;
+    QTest::newRow("name that starts like a mount point")
+        << QStringLiteral("/media/cardboard") << QStringLiteral("ext4") << false;
+    QTest::newRow("blank in the mount point, block device")
+        << QStringLiteral("/media/my disk/DCIM") << QStringLiteral("fuseblk") << true;
+    QTest::newRow("SSH share") << QStringLiteral("/home/me/server/photos")
+                               << QStringLiteral("fuse.sshfs") << false;
+    QTest::newRow("driver named by the source")
+        << QStringLiteral("/media/old") << QStringLiteral("fuse.ntfs-3g") << true;
+    QTest::newRow("SSH share of old")
+        << QStringLiteral("/home/me/old server") << QStringLiteral("fuse.sshfs") << false;
+    QTest::newRow("later mount at the same point")
+        << QStringLiteral("/mnt/usb/x") << QStringLiteral("fuse.exfat") << true;
+#endif
+}
+
+void TestNameRules::mountedFileSystemType()
+{
+#if !defined(Q_OS_WIN)
+    QFETCH(QString, path);
+    QFETCH(QString, type);
+    QFETCH(bool, windowsNamesOnly);
+
+    const QByteArray mountInfo =
+        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro\n"
+        "30 22 0:41 / /media/card rw,nosuid,nodev shared:5 - fuse.fusefat fusefat rw,user_id=0\n"
+        "31 30 0:42 / /media/card/inner rw shared:6 - tmpfs tmpfs rw\n"
+        "32 22 8:17 / /media/my\\040disk rw,relatime - fuseblk /dev/sdb1 rw,allow_other\n"
+        "33 22 0:43 / /home/me/server rw - fuse.sshfs me@host:/srv/photos rw,user_id=1000\n"
+        "34 22 0:44 / /media/old rw - fuse ntfs-3g rw\n"
+        "35 22 0:45 / /mnt/usb rw - fuse.sshfs me@host: rw\n"
+        "36 22 0:46 / /mnt/usb rw master:3 - fuse.exfat /dev/sdc1 rw\n"
+        "37 22 0:47 / /home/me/old\\040server rw - fuse sshfs#me@host: rw\n";
+    const QByteArray found =
+        FileServiceReasons::mountedFileSystemType(mountInfo, QFile::encodeName(path));
+    QCOMPARE(QString::fromUtf8(found), type);
+    QCOMPARE(FileServiceReasons::isWindowsFuseType(found), windowsNamesOnly);
 #endif
 }
 
