@@ -90,14 +90,6 @@ Strg+Z macht ein Speichern rückgängig; Strg+Umschalt+Z oder Strg+Y stellt es w
         <translation>den Ort „%1“</translation>
     </message>
     <message>
-        <source>Renaming %1 to &quot;%2&quot;</source>
-        <translation>%1 wird in „%2“ umbenannt</translation>
-    </message>
-    <message>
-        <source>Removing %1</source>
-        <translation>%1 wird entfernt</translation>
-    </message>
-    <message>
         <source>
 
 Left as they are, because their names hold text the record cannot keep:
@@ -276,6 +268,50 @@ Vor dem Weitermachen speichern?</translation>
         <source>--export takes its folder as its value; give no other folder or picture.</source>
         <translation>--export nimmt seinen Ordner als Wert; geben Sie keinen weiteren Ordner und kein Bild an.</translation>
     </message>
+    <message>
+        <source>With --export: writes every CSV cell exactly as the record has it, for other programs: no apostrophe before a cell a spreadsheet would take for a formula, and no byte-order mark. JSON is always exact.</source>
+        <translation>Mit --export: schreibt jede CSV-Zelle genau so, wie der Eintrag sie hat, für andere Programme: kein Apostroph vor einer Zelle, die eine Tabellenkalkulation für eine Formel hielte, und keine Bytereihenfolge-Markierung. JSON ist immer genau.</translation>
+    </message>
+    <message>
+        <source>--raw goes with --export.</source>
+        <translation>--raw gehört zu --export.</translation>
+    </message>
+    <message>
+        <source>Renames the subject &lt;old&gt; to &lt;new&gt; in every picture of &lt;folder&gt;: tarvik --rename-subject &lt;old&gt; &lt;new&gt; &lt;folder&gt;. Opens no window.</source>
+        <translation>Benennt das Stichwort &lt;old&gt; in jedem Bild von &lt;folder&gt; in &lt;new&gt; um: tarvik --rename-subject &lt;old&gt; &lt;new&gt; &lt;folder&gt;. Öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Removes the subject &lt;subject&gt; from every picture of &lt;folder&gt;: tarvik --remove-subject &lt;subject&gt; &lt;folder&gt;. Opens no window.</source>
+        <translation>Entfernt das Stichwort &lt;subject&gt; aus jedem Bild von &lt;folder&gt;: tarvik --remove-subject &lt;subject&gt; &lt;folder&gt;. Öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Renames the location &lt;old&gt; to &lt;new&gt; in every picture of &lt;folder&gt;: tarvik --rename-location &lt;old&gt; &lt;new&gt; &lt;folder&gt;. Opens no window.</source>
+        <translation>Benennt den Ort &lt;old&gt; in jedem Bild von &lt;folder&gt; in &lt;new&gt; um: tarvik --rename-location &lt;old&gt; &lt;new&gt; &lt;folder&gt;. Öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Finishes the steps of many renames that were cut off (the program killed, the power lost). Opens no window.</source>
+        <translation>Beendet abgebrochene Schritte mit vielen Umbenennungen (Programm beendet, Strom weg). Öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Gives back their old names to the files renamed by steps of many renames that were cut off. Opens no window.</source>
+        <translation>Gibt den Dateien, die abgebrochene Schritte mit vielen Umbenennungen umbenannt haben, ihre alten Namen zurück. Öffnet kein Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2.</source>
+        <translation>%1 braucht %2.</translation>
+    </message>
+    <message>
+        <source>Give one of --export, --rename-subject, --remove-subject, --rename-location, --finish-interrupted and --put-back-interrupted at a time.</source>
+        <translation>Geben Sie nur eine der Optionen --export, --rename-subject, --remove-subject, --rename-location, --finish-interrupted und --put-back-interrupted auf einmal an.</translation>
+    </message>
+    <message>
+        <source>%1 takes no folder or picture.</source>
+        <translation>%1 nimmt keinen Ordner und kein Bild.</translation>
+    </message>
+    <message>
+        <source>A subject or location cannot be empty.</source>
+        <translation>Ein Stichwort oder Ort kann nicht leer sein.</translation>
+    </message>
 </context>
 <context>
     <name>ControlMessages</name>
@@ -364,6 +400,62 @@ Vor dem Weitermachen speichern?</translation>
         <source>nothing to redo</source>
         <translation>nichts wiederherzustellen</translation>
     </message>
+    <message>
+        <source>the subject &quot;%1&quot;</source>
+        <translation>das Stichwort „%1“</translation>
+    </message>
+    <message>
+        <source>the location &quot;%1&quot;</source>
+        <translation>den Ort „%1“</translation>
+    </message>
+    <message>
+        <source>Renaming %1 to &quot;%2&quot;</source>
+        <translation>%1 wird in „%2“ umbenannt</translation>
+    </message>
+    <message>
+        <source>Removing %1</source>
+        <translation>%1 wird entfernt</translation>
+    </message>
+    <message>
+        <source>Undoing a renaming</source>
+        <translation>Eine Umbenennung wird rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Redoing a renaming</source>
+        <translation>Eine Umbenennung wird wiederholt</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: %1.</source>
+        <translation>Nichts wurde umbenannt: %1.</translation>
+    </message>
+    <message>
+        <source>The step could not be written down first: %1.</source>
+        <translation>Der Schritt konnte nicht zuerst festgehalten werden: %1.</translation>
+    </message>
+    <message>
+        <source>another file is named &quot;%1&quot; now</source>
+        <translation>eine andere Datei heißt jetzt „%1“</translation>
+    </message>
+    <message>
+        <source>the file is gone, under its old name and under &quot;%1&quot;</source>
+        <translation>die Datei ist fort, unter ihrem alten Namen und unter „%1“</translation>
+    </message>
+    <message>
+        <source>%1 in %2 pictures of &quot;%3&quot; stopped after %4.</source>
+        <translation>%1 in %2 Bildern von „%3“ wurde nach %4 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Finish it</source>
+        <translation>Zu Ende führen</translation>
+    </message>
+    <message>
+        <source>Put them back</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Leave as is</source>
+        <translation>So lassen</translation>
+    </message>
 </context>
 <context>
     <name>NameCheck</name>
@@ -448,6 +540,29 @@ Vor dem Weitermachen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>StoreMessages</name>
+    <message>
+        <source>the journal &quot;%1&quot; cannot be used: %2</source>
+        <translation>das Journal „%1“ kann nicht benutzt werden: %2</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be read (%2). It was set aside as &quot;%3&quot; and a new one begun: the undo history of before is gone, and a step cut off before cannot be finished from it. No picture was touched.</source>
+        <translation>Das Journal „%1“ konnte nicht gelesen werden (%2). Es wurde als „%3“ beiseitegelegt und ein neues begonnen: Der bisherige Verlauf zum Rückgängigmachen ist fort, und ein früher abgebrochener Schritt kann damit nicht zu Ende geführt werden. Kein Bild wurde angerührt.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>es wurde von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>an entry of it is damaged</source>
+        <translation>ein Eintrag darin ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made</source>
+        <translation>sein Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>SystemMessages</name>
     <message>
         <source>the disk is full</source>
@@ -500,10 +615,6 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>the file system does not accept the name</source>
         <translation>das Dateisystem nimmt den Namen nicht an</translation>
-    </message>
-    <message>
-        <source>the file system of the folder cannot rename a file without the risk of replacing another one</source>
-        <translation>das Dateisystem des Ordners kann keine Datei umbenennen, ohne Gefahr zu laufen, eine andere zu ersetzen</translation>
     </message>
     <message>
         <source>another program is using it</source>
@@ -604,6 +715,45 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>the folder&apos;s file system does not take these characters in a name: %1</source>
         <translation>das Dateisystem des Ordners nimmt diese Zeichen in einem Namen nicht an: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TidyTexts</name>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; -&gt; &quot;%2&quot;</source>
+        <translation>„%1“ -&gt; „%2“</translation>
+    </message>
+    <message>
+        <source>skipped &quot;%1&quot;: %2</source>
+        <translation>übersprungen „%1“: %2</translation>
+    </message>
+    <message>
+        <source>left alone &quot;%1&quot;: its name holds text the record cannot keep</source>
+        <translation>unverändert „%1“: sein Name enthält Text, den der Eintrag nicht halten kann</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 pictures renamed, %4 skipped.</source>
+        <translation>%1: %2 von %3 Bildern umbenannt, %4 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 pictures were not tried.</source>
+        <translation>Angehalten: %1 Bilder wurden nicht versucht.</translation>
+    </message>
+    <message>
+        <source>No picture of &quot;%1&quot; was renamed: none carries the value.</source>
+        <translation>Kein Bild von „%1“ wurde umbenannt: Keines trägt den Wert.</translation>
+    </message>
+    <message>
+        <source>tarvik --finish-interrupted finishes it, tarvik --put-back-interrupted puts its files back.</source>
+        <translation>tarvik --finish-interrupted führt ihn zu Ende, tarvik --put-back-interrupted setzt seine Dateien zurück.</translation>
+    </message>
+    <message>
+        <source>No step was cut off.</source>
+        <translation>Kein Schritt wurde abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,48 @@ void tst_CommandLine::parse_data()
         {"raw without export",
          {u"--raw"_s, u"/photos"_s},
          {.action = Action::Refuse, .error = u"--raw goes with --export."_s}},
+        {"rename a subject",
+         {u"--rename-subject"_s, u"rock"_s, u"Stone and pebble"_s, u"/photos"_s},
+         {.action = Action::Tidy,
+          .path = u"/photos"_s,
+          .change = {.field = GardenChange::Field::Subject,
+                     .from = u"rock"_s,
+                     .to = u"Stone and pebble"_s}}},
+        {"remove a subject that looks like an option",
+         {u"--remove-subject"_s, u"--"_s, u"-x"_s, u"/photos"_s},
+         {.action = Action::Tidy,
+          .path = u"/photos"_s,
+          .change = {.field = GardenChange::Field::Subject, .from = u"-x"_s}}},
+        {"rename a location",
+         {u"--rename-location"_s, u"Bay"_s, u"Cove"_s, u"holiday"_s},
+         {.action = Action::Tidy,
+          .path = u"holiday"_s,
+          .change = {.field = GardenChange::Field::Location, .from = u"Bay"_s, .to = u"Cove"_s}}},
+        {"rename a subject without its folder",
+         {u"--rename-subject"_s, u"rock"_s, u"stone"_s},
+         {.action = Action::Refuse, .error = u"--rename-subject needs <old> <new> <folder>."_s}},
+        {"rename to nothing",
+         {u"--rename-location"_s, u"Bay"_s, u""_s, u"/photos"_s},
+         {.action = Action::Refuse, .error = u"A subject or location cannot be empty."_s}},
+        {"two steps at once",
+         {u"--finish-interrupted"_s, u"--export"_s, u"/photos"_s},
+         {.action = Action::Refuse,
+          .error = u"Give one of --export, --rename-subject, --remove-subject, "
+                   "--rename-location, --finish-interrupted and --put-back-interrupted at a "
+                   "time."_s}},
+        {"format with renaming",
+         {u"--format=json"_s, u"--remove-subject"_s, u"rock"_s, u"/photos"_s},
+         {.action = Action::Refuse, .error = u"--format goes with --export."_s}},
+        {"finish the steps cut off",
+         {u"--finish-interrupted"_s},
+         {.action = Action::FinishInterrupted}},
+        {"put back the steps cut off",
+         {u"--put-back-interrupted"_s},
+         {.action = Action::PutBackInterrupted}},
+        {"put back beside a folder",
+         {u"--put-back-interrupted"_s, u"/photos"_s},
+         {.action = Action::Refuse,
+          .error = u"--put-back-interrupted takes no folder or picture."_s}},
         {"two folders",
          {u"/a"_s, u"/b"_s},
          {.action = Action::Refuse, .error = u"Give one folder or picture, not several."_s}},
@@ -130,6 +172,8 @@ void tst_CommandLine::asksForWindow_data()
     QTest::newRow("export without a folder") << QStringList{u"--export"_s} << false;
     QTest::newRow("format alone") << QStringList{u"--format=json"_s} << false;
     QTest::newRow("raw alone") << QStringList{u"--raw"_s} << false;
+    QTest::newRow("renaming") << QStringList{u"--remove-subject"_s, u"a"_s, u"/photos"_s} << false;
+    QTest::newRow("finishing") << QStringList{u"--finish-interrupted"_s} << false;
 }
 
 void tst_CommandLine::asksForWindow()

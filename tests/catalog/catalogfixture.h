@@ -194,6 +194,8 @@ struct CatalogFixture
     PictureLoader *loader = nullptr;
     // Tells of changes of the folder shown only when a test fires it.
     FakeFolderWatcher watcher;
+    // When set, keeps the steps of many renames and the undo histories.
+    Journal *journal = nullptr;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
@@ -205,7 +207,8 @@ struct CatalogFixture
                 systemInformation,
                 launcher,
                 questioner,
-                watcher};
+                watcher,
+                journal};
     }
 
     tarvik &open()

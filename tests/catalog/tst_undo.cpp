@@ -4,6 +4,7 @@
 #include "catalogfixture.h"
 
 #include "datepicker.h"
+#include "sqlitejournal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void undoAfterTheListWasReadAgain();
     void typingIsUndoneBeforeASave();
     void aNewSaveEndsWhatCouldBeRedone();
+    void undoOutlivesTheProgram();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -366,3 +368,31 @@ void tst_Undo::aNewSaveEndsWhatCouldBeRedone()
 
 QTEST_MAIN(tst_Undo)
 #include "tst_undo.moc"
+
+void tst_Undo::undoOutlivesTheProgram()
+{
+    const QTemporaryDir journalFolder;
+    const QString journalPath = journalFolder.filePath(u"journal.sqlite"_s);
+    {
+        SqliteJournal journal(journalPath);
+        m_fixture->journal = &journal;
+        tarvik &window = openWith({u"a.jpg"_s, u"b.jpg"_s});
+        save(window, u"a.jpg"_s, u"one"_s);
+        save(window, u"b.jpg"_s, u"two"_s);
+        m_fixture = std::make_unique<CatalogFixture>();
+    }
+    QCOMPARE(namesIn(folder()), (QStringList{u"a;2004-5-6;;one.jpg"_s, u"b;2004-5-6;;two.jpg"_s}));
+
+    // The next run undoes the last save first, with the same checks as before.
+    SqliteJournal journal(journalPath);
+    m_fixture->journal = &journal;
+    m_fixture->remember(folder());
+    tarvik &window = m_fixture->open();
+    press(undoKey);
+    QCOMPARE(namesIn(folder()), (QStringList{u"a;2004-5-6;;one.jpg"_s, u"b.jpg"_s}));
+    QCOMPARE(selected(window), u"b.jpg"_s);
+    press(undoKey);
+    QCOMPARE(namesIn(folder()), (QStringList{u"a.jpg"_s, u"b.jpg"_s}));
+    press(redoKey);
+    QCOMPARE(namesIn(folder()), (QStringList{u"a;2004-5-6;;one.jpg"_s, u"b.jpg"_s}));
+}

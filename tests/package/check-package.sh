@@ -49,7 +49,7 @@ appstreamcli validate --no-net "$root/share/metainfo/net.tarvik.Catalog.metainfo
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 qt6-qpa-plugins qt6-image-formats-plugins; do
+for needed in libqt6widgets6 qt6-qpa-plugins qt6-image-formats-plugins libqt6sql6-sqlite; do
     case "$depends" in *"$needed"*) ;; *) echo "the package does not depend on $needed"; exit 1;; esac
 done
 if command -v apt-get > /dev/null 2>&1; then
