@@ -56,6 +56,12 @@ int RunWalk(const BenchData &data, int runs);
 // (series "program") and in JSON (series "json"). Needs no application object for windows.
 int RunExport(const BenchData &data, int runs);
 
+// Renaming a subject in 3,000 pictures of a folder of their own as the window and the command
+// line do it, through the rename pipeline writing down the step in a journal first ("program");
+// the same pipeline without a journal ("today"); and a bare loop of the no-replace renames
+// ("baseline"). Needs no application object for windows.
+int RunGarden(const BenchData &data, int runs);
+
 // The program starting with the catalogue folder remembered, from the creation of its application
 // object until its window is shown and painted. One sample per process.
 int RunStartup(const BenchData &data, int argc, char **argv);

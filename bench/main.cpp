@@ -133,6 +133,10 @@ int runAsChild(const Options &options, int argc, char **argv)
         QCoreApplication app(argc, argv);
         return RunExport(data, options.runs);
     }
+    if (options.child == u"garden") {
+        QCoreApplication app(argc, argv);
+        return RunGarden(data, options.runs);
+    }
 
     QApplication app(argc, argv);
     if (options.child == u"open")
@@ -471,6 +475,16 @@ int main(int argc, char **argv)
             QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
         seriesRow(QStringLiteral("the same as JSON (`--format json`)"), m, QStringLiteral("json"),
                   QStringLiteral("baseline"), QStringLiteral("the folder scan"), 0, QString());
+    }
+    if (wanted("garden")) {
+        const Measured m = measure("garden");
+        seriesRow(QStringLiteral("rename a subject in 3,000 pictures, written down in the journal "
+                                 "first (`renameEverywhere`, `--rename-subject`)"),
+                  m, QStringLiteral("program"), QStringLiteral("today"),
+                  QStringLiteral("the same without a journal"), 1.2, QStringLiteral("—"));
+        seriesRow(QStringLiteral("the same against the renames alone"), m,
+                  QStringLiteral("program"), QStringLiteral("baseline"),
+                  QStringLiteral("a bare loop of no-replace renames"), 0, QString());
     }
 
     QTextStream out(stdout);

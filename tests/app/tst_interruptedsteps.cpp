@@ -18,9 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int pictureCount = 2000;
+constexpr int pictureCount = 3000;
 // How many times the renaming is killed.
-constexpr int rounds = 8;
+constexpr int rounds = 16;
 
 QString pictureName(int i, const QString &subject)
 {
