@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -131,10 +132,19 @@ int TidyFolder(FileService &files, Journal &journal, const QString &folder,
     } else if (!journal.notice().isEmpty()) {
         return 1;
     } else {
-        for (const JournalEntry &entry : *waiting)
-            write(stderr, ModelMessages::interruptedQuestion(
-                              entry, MadeCount(AssessInterrupted(files, entry))) +
-                              u' ' + TidyTexts::waiting());
+        // A step cut off in this folder is finished or put back first: renaming on top of it
+        // would leave its files to be taken for another program's changes.
+        bool here = false;
+        for (const JournalEntry &entry : *waiting) {
+            const Result<QList<RenameStanding>> standings = AssessInterrupted(files, entry);
+            write(stderr,
+                  (standings ? ModelMessages::interruptedQuestion(entry, MadeCount(*standings))
+                             : ModelMessages::folderNotReachable(entry, standings.error())) +
+                      u' ' + TidyTexts::waiting());
+            here = here || entry.folder == folder;
+        }
+        if (here)
+            return 1;
     }
 
     const Result<QStringList> scanned = files.listFiles(folder);
@@ -181,13 +191,22 @@ int ResolveInterruptedSteps(FileService &files, Journal &journal, InterruptedCho
     bool whole = true;
     for (const JournalEntry &entry : *waiting) {
         const QString doing = entry.description;
-        write(stderr, ModelMessages::interruptedQuestion(
-                          entry, MadeCount(AssessInterrupted(files, entry))));
-        const qsizetype count = entry.renames.size();
-        const GardeningRun run =
+        const Result<QList<RenameStanding>> standings = AssessInterrupted(files, entry);
+        if (!standings) {
+            write(stderr, ModelMessages::folderNotReachable(entry, standings.error()));
+            whole = false;
+            continue;
+        }
+        write(stderr, ModelMessages::interruptedQuestion(entry, MadeCount(*standings)));
+        const qsizetype count = RenamesToMake(*standings, choice);
+        const Result<GardeningRun> run =
             pipeline.resolveInterrupted(entry, choice, progressOf(doing, count), stopRequested);
-        // The report counts what this run renamed among the step's files.
-        whole = report(doing, run, run.tried, {}) && whole;
+        if (!run) {
+            write(stderr, run.error());
+            whole = false;
+            continue;
+        }
+        whole = report(doing, *run, count, {}) && whole;
         if (stopRequested)
             return 2;
     }

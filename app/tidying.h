@@ -17,6 +17,7 @@ class Journal;
 [[nodiscard]] int TidyFolder(FileService &files, Journal &journal, const QString &folder,
                              const GardenChange &change);
 
-// Finishes or puts back every step of many renames that was cut off.
+// Finishes (InterruptedChoice::Finish) or puts back (PutBack) every step of many renames that
+// was cut off.
 [[nodiscard]] int ResolveInterruptedSteps(FileService &files, Journal &journal,
                                           InterruptedChoice choice);

@@ -214,6 +214,18 @@ QString CatalogMessages::gardened(qsizetype count)
     return tr("renamed: %1").arg(pictures(count));
 }
 
+QString CatalogMessages::offeredAgain()
+{
+    return tr("\n\nThe rest is offered again at the next start.");
+}
+
+QString CatalogMessages::journalUnusable(const QString &failure)
+{
+    return tr("Steps of many renames cannot be written down: %1. Renaming in many pictures at "
+              "once is refused until they can be; a save, and its undo, work as before.")
+        .arg(failure);
+}
+
 QString CatalogMessages::unsavedEdits(const QString &name)
 {
     return tr("The record of \"%1\" has changes that are not saved yet.\n\nSave them before going "

@@ -81,4 +81,8 @@ public:
                                               const QList<std::pair<QString, QString>> &failed,
                                               qsizetype notTried, const QStringList &leftAlone);
     [[nodiscard]] static QString gardened(qsizetype count);
+    // Said of a step cut off that was stopped again while being finished or put back.
+    [[nodiscard]] static QString offeredAgain();
+    // The journal cannot be read or written, as `failure` says.
+    [[nodiscard]] static QString journalUnusable(const QString &failure);
 };

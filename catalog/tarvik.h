@@ -235,11 +235,11 @@ private:
     // After a step of renames that kept no edits: selects the entry at `row`, or none, and shows
     // the record that goes with it; `shownBefore` is the name on show before the step.
     void showRecordAfterRenames(int row, const QString &shownBefore);
-    // Runs renames in many pictures of the folder shown under a progress box that can stop them,
-    // then shows the record on show again under its new name.
+    // Runs renames in many pictures under a progress box that can stop them; where they are in the
+    // folder shown, then shows the record on show again under its new name.
     using RenameRun =
         std::function<Result<GardeningRun>(const GardeningProgress &, const std::atomic<bool> &)>;
-    Result<GardeningRun> runRenames(const QString &doing, qsizetype count,
+    Result<GardeningRun> runRenames(const QString &doing, qsizetype count, bool inShownFolder,
                                     const RenameRun &renames);
 
     // The live list (tarvik_live.cpp): another program changed the folder shown, and the model

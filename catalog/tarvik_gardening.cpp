@@ -24,6 +24,9 @@
 #include <QMenu>
 #include <QProgressDialog>
 
+#include <algorithm>
+#include <array>
+
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -111,7 +114,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
         return;
 
     const Result<GardeningRun> ran =
-        runRenames(ModelMessages::gardening(change), count,
+        runRenames(ModelMessages::gardening(change), count, true,
                    [this, &folder, &plan, &change](const GardeningProgress &progress,
                                                    const std::atomic<bool> &stopped) {
                        return m_context->renames().garden(
@@ -130,7 +133,7 @@ void tarvik::renameEverywhere(const GardenChange &change)
                                                              count - run.tried, plan.leftAlone));
 }
 
-Result<GardeningRun> tarvik::runRenames(const QString &doing, qsizetype count,
+Result<GardeningRun> tarvik::runRenames(const QString &doing, qsizetype count, bool inShownFolder,
                                         const RenameRun &renames)
 {
     // The selected picture is shown again under its new name.
@@ -155,7 +158,7 @@ Result<GardeningRun> tarvik::runRenames(const QString &doing, qsizetype count,
         stopped);
     progress.setValue(int(count));
     progress.close();
-    if (!ran)
+    if (!ran || !inShownFolder)
         return ran;
 
     QString reselect = selected;
@@ -177,35 +180,48 @@ void tarvik::offerCutOffSteps()
     if (!journal->notice().isEmpty())
         m_host.reporter.report(journal->notice());
     if (!waiting) {
-        m_host.reporter.report(waiting.error());
+        m_host.reporter.report(CatalogMessages::journalUnusable(waiting.error()));
         return;
     }
     for (const JournalEntry &entry : *waiting) {
-        // What the user typed is saved or let go before files of the folder shown are renamed.
-        if (entry.folder == m_context->folder().path() && !settleUnsavedEdits())
+        const Result<QList<RenameStanding>> standings = AssessInterrupted(m_host.files, entry);
+        if (!standings) {
+            m_host.reporter.report(ModelMessages::folderNotReachable(entry, standings.error()));
             continue;
-        const qsizetype made = MadeCount(AssessInterrupted(m_host.files, entry));
+        }
+        // The last answer, which Enter and Escape give, leaves the step for the next start.
         const QStringList answers{ModelMessages::finishIt(), ModelMessages::putThemBack(),
-                                  ModelMessages::leaveAsIs()};
-        const qsizetype answer =
-            m_host.questioner.choose(ModelMessages::interruptedQuestion(entry, made), answers);
-        const InterruptedChoice choice = answer == 0   ? InterruptedChoice::Finish
-                                         : answer == 1 ? InterruptedChoice::PutBack
-                                                       : InterruptedChoice::Leave;
-        const qsizetype count = entry.renames.size();
-        const Result<GardeningRun> ran =
-            runRenames(entry.description, count,
-                       [this, &entry, choice](const GardeningProgress &progress,
-                                              const std::atomic<bool> &stopped) {
-                           return Result<GardeningRun>(m_context->renames().resolveInterrupted(
-                               entry, choice, progress, stopped));
-                       });
+                                  ModelMessages::leaveAsIs(), ModelMessages::askAgainLater()};
+        const qsizetype answer = m_host.questioner.choose(
+            ModelMessages::interruptedQuestion(entry, MadeCount(*standings)), answers);
+        const InterruptedChoice choice = std::array{
+            InterruptedChoice::Finish, InterruptedChoice::PutBack, InterruptedChoice::Leave,
+            InterruptedChoice::Later}[std::clamp<qsizetype>(answer, 0, 3)];
+        if (choice == InterruptedChoice::Later)
+            continue;
+        // What the user typed is saved or let go before files of the folder shown are renamed.
+        const bool shownFolder = entry.folder == m_context->folder().path();
+        if (shownFolder && !settleUnsavedEdits())
+            continue;
+        const qsizetype count = RenamesToMake(*standings, choice);
+        const Result<GardeningRun> ran = runRenames(
+            entry.description, count, shownFolder,
+            [this, &entry, choice](const GardeningProgress &progress,
+                                   const std::atomic<bool> &stopped) {
+                return m_context->renames().resolveInterrupted(entry, choice, progress, stopped);
+            });
+        if (!ran) {
+            m_host.reporter.report(ran.error());
+            continue;
+        }
         if (choice == InterruptedChoice::Leave)
             continue;
-        if (ran->failed.isEmpty())
+        if (ran->failed.isEmpty() && ran->tried == count)
             m_titleNote->show(CatalogMessages::gardened(ran->done.size()));
         else
-            m_host.reporter.report(CatalogMessages::gardenReport(
-                entry.description, ran->done.size(), ran->failed, 0, {}));
+            m_host.reporter.report(
+                CatalogMessages::gardenReport(entry.description, ran->done.size(), ran->failed,
+                                              count - ran->tried, {}) +
+                (ran->tried < count ? CatalogMessages::offeredAgain() : QString()));
     }
 }

@@ -31,6 +31,8 @@ struct JournalEntry
     RenamePairs renames;
     // How many of the renames were tried when progress was last marked: at least that many.
     qsizetype tried = 0;
+    // The program that began the step, or that took it over to finish it.
+    QString owner{};
 
     friend bool operator==(const JournalEntry &, const JournalEntry &) = default;
 };
@@ -43,6 +45,25 @@ struct StoredHistory
     qsizetype done = 0;
 
     friend bool operator==(const StoredHistory &, const StoredHistory &) = default;
+};
+
+// What the end of a step does to the undo history of its folder, in the same write as the end:
+// nothing, a new step recorded, or the step `renames` taken back (Undo) or made again (Redo). An
+// undo or redo moves the history only where its next step is that step, so that it is never taken
+// twice.
+struct HistoryChange
+{
+    enum class Kind
+    {
+        None,
+        Record,
+        Undo,
+        Redo,
+    };
+
+    Kind kind = Kind::None;
+    QString folder{};
+    RenamePairs renames{};
 };
 
 // Where the program keeps what must outlive it: the journal of steps of many renames and the undo
@@ -65,16 +86,20 @@ public:
                                  const QString &description, const RenamePairs &renames) = 0;
     // Marks that the first `tried` renames of the step `id` were tried.
     virtual Status markTried(qint64 id, qsizetype tried) = 0;
-    // The step `id` came to its end: nothing of it is left to finish.
-    virtual Status end(qint64 id) = 0;
+    // The step `id` came to its end: nothing of it is left to finish. `change` is made to the
+    // undo history in the same write, so that a program cut off between the two leaves neither;
+    // gives false as changeHistory does.
+    virtual Result<bool> end(qint64 id, const HistoryChange &change) = 0;
     // The steps begun and never ended by a program that no longer runs, oldest first.
     virtual Result<QList<JournalEntry>> interrupted() = 0;
+    // Takes over the step of `entry`, cut off, to finish it: false when another program took it
+    // first (or ended it).
+    virtual Result<bool> claim(const JournalEntry &entry) = 0;
 
     // The undo history of `folder` as last kept.
     virtual Result<StoredHistory> history(const QString &folder) = 0;
-    // A new step in `folder`: the steps undone there are dropped, and of the rest the newest
-    // keptSteps stay.
-    virtual Status recordStep(const QString &folder, const RenamePairs &renames) = 0;
-    // The step that an undo (`back`) or redo in `folder` takes was taken.
-    virtual Status stepTaken(const QString &folder, bool back) = 0;
+    // Makes `change` to the undo history, for a step of one rename, which the journal does not
+    // write down first. Gives false where an undo or redo found another step next than the one
+    // it names: the history kept then differs from the one the program holds.
+    virtual Result<bool> changeHistory(const HistoryChange &change) = 0;
 };

@@ -85,6 +85,24 @@ QString ModelMessages::interruptedQuestion(const JournalEntry &entry, qsizetype 
              QDir::toNativeSeparators(entry.folder), locale.toString(made));
 }
 
+QString ModelMessages::takenByAnother(const JournalEntry &entry)
+{
+    return tr("%1 in \"%2\" is being finished by another copy of the program.")
+        .arg(entry.description, QDir::toNativeSeparators(entry.folder));
+}
+
+QString ModelMessages::folderNotReachable(const JournalEntry &entry, const QString &failure)
+{
+    return tr("%1 in \"%2\" cannot be finished now: %3 It is kept, and offered again at the "
+              "next start.")
+        .arg(entry.description, QDir::toNativeSeparators(entry.folder), failure);
+}
+
+QString ModelMessages::askAgainLater()
+{
+    return tr("Ask again later");
+}
+
 QString ModelMessages::finishIt()
 {
     return tr("Finish it");

@@ -41,6 +41,12 @@ public:
     [[nodiscard]] static QString neitherNameThere(const QString &name);
     // The question about the step of `entry`, cut off after `made` renames, and its answers.
     [[nodiscard]] static QString interruptedQuestion(const JournalEntry &entry, qsizetype made);
+    // The step of `entry` cannot be finished now: another program took it over, or its folder
+    // cannot be read, as `failure` says.
+    [[nodiscard]] static QString takenByAnother(const JournalEntry &entry);
+    [[nodiscard]] static QString folderNotReachable(const JournalEntry &entry,
+                                                    const QString &failure);
+    [[nodiscard]] static QString askAgainLater();
     [[nodiscard]] static QString finishIt();
     [[nodiscard]] static QString putThemBack();
     [[nodiscard]] static QString leaveAsIs();

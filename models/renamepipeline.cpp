@@ -61,6 +61,18 @@ Moves pairsOf(const QList<SavedRename> &renames)
     return pairs;
 }
 
+// The renames of the step of the history that `moves` take back (`back`) or make again.
+RenamePairs stepOf(const RenamePairs &moves, bool back)
+{
+    if (!back)
+        return moves;
+    RenamePairs step;
+    step.reserve(moves.size());
+    for (auto it = moves.crbegin(); it != moves.crend(); ++it)
+        step.append({it->second, it->first});
+    return step;
+}
+
 // Progress is marked in the journal after this many renames: each mark is a write synced to the
 // disk, and what a mark leaves out the disk tells anyway.
 constexpr qsizetype renamesPerMark = 256;
@@ -125,10 +137,7 @@ Status RenamePipeline::save(const QString &folder, const QString &listed, const 
             return renamed;
         (void)history(folder);
         m_history.recordSave(folder, current, composed);
-        // The save is made whatever the journal answers; only its undo after a restart would be
-        // lost.
-        if (m_journal)
-            (void)m_journal->recordStep(folder, {{current, composed}});
+        keep({HistoryChange::Kind::Record, folder, {{current, composed}}}, 0);
     }
     tell(folder, {{listed, composed}}, before);
     return {};
@@ -151,70 +160,123 @@ Result<GardeningRun> RenamePipeline::garden(const QString &folder, const Gardeni
     GardeningRun run = runJournaled(folder, plan.renames, entry, progress, stop);
     (void)history(folder);
     m_history.recordStep(folder, run.done);
-    if (m_journal) {
-        if (!run.done.isEmpty())
-            (void)m_journal->recordStep(folder, pairsOf(run.done));
-        // Ended only once the step is in the history: a step cut off between the two is offered
-        // again, and finishing it then finds every rename made.
-        if (entry != 0)
-            (void)m_journal->end(entry);
-    }
+    keep(run.done.isEmpty() ? HistoryChange{}
+                            : HistoryChange{HistoryChange::Kind::Record, folder, pairsOf(run.done)},
+         entry);
     tell(folder, pairsOf(run.done), before);
     return run;
 }
 
-GardeningRun RenamePipeline::resolveInterrupted(const JournalEntry &entry, InterruptedChoice choice,
-                                                const GardeningProgress &progress,
-                                                const std::atomic<bool> &stop)
+Result<GardeningRun> RenamePipeline::resolveInterrupted(const JournalEntry &entry,
+                                                        InterruptedChoice choice,
+                                                        const GardeningProgress &progress,
+                                                        const std::atomic<bool> &stop)
 {
-    const QList<RenameStanding> standings = AssessInterrupted(m_files, entry);
+    using Run = Result<GardeningRun>;
+    if (choice == InterruptedChoice::Later || !m_journal)
+        return GardeningRun{};
+    // Another program (a second window, the command line) may be finishing the same step.
+    const Result<bool> claimed = m_journal->claim(entry);
+    if (!claimed)
+        return Run::failure(claimed.error());
+    if (!*claimed)
+        return Run::failure(ModelMessages::takenByAnother(entry));
+    // A folder that cannot be read (a card not in its reader) keeps its step for later.
+    const Result<QList<RenameStanding>> assessed = AssessInterrupted(m_files, entry);
+    if (!assessed)
+        return Run::failure(ModelMessages::folderNotReachable(entry, assessed.error()));
+    const QList<RenameStanding> &standings = *assessed;
+
+    // The renames to make, each with the place in the step of the rename it belongs to.
+    struct Move
+    {
+        QString from;
+        QString to;
+        qsizetype of;
+    };
+    QList<Move> planned;
+    QList<bool> inEffect(standings.size(), false);
     GardeningRun run;
-    Moves planned;
-    Moves made;
     for (qsizetype i = 0; i < standings.size(); ++i) {
         const auto &[before, after] = entry.renames.at(i);
-        switch (standings.at(i).stand) {
+        const RenameStanding &standing = standings.at(i);
+        switch (standing.stand) {
         case RenameStanding::Stand::Made:
-            made.append({before, after});
+            inEffect[i] = true;
             if (choice == InterruptedChoice::PutBack)
-                planned.prepend({after, before});
+                planned.prepend({after, before, i});
             break;
         case RenameStanding::Stand::NotMade:
             if (choice == InterruptedChoice::Finish)
-                planned.append({before, after});
+                planned.append({before, after, i});
+            break;
+        case RenameStanding::Stand::Halfway:
+            // Between its two steps the file has neither name: it gets one of them whatever the
+            // choice, the new one when the step is left as it is.
+            if (choice == InterruptedChoice::PutBack)
+                planned.prepend({standing.temporary, before, i});
+            else
+                planned.append({standing.temporary, after, i});
             break;
         case RenameStanding::Stand::Changed:
             if (choice != InterruptedChoice::Leave)
-                run.failed.append({before, standings.at(i).reason});
+                run.failed.append({before, standing.reason});
             break;
         }
     }
 
     const std::optional<qint64> before = markBefore();
-    GardeningRun moved = runJournaled(entry.folder, planned, 0, progress, stop);
-    run.done = moved.done;
-    run.failed += moved.failed;
-    run.tried = moved.tried;
-    const bool whole = run.tried == planned.size();
-
-    if (m_journal && whole) {
-        if (choice == InterruptedChoice::Finish)
-            made += pairsOf(run.done);
-        // What the step renamed and what stays is a step of the folder's history: new renames are
-        // undone as any; a step of the history taken back or again moves the history only when it
-        // was finished in full.
-        if (entry.kind == JournalEntry::Kind::Renames) {
-            if (choice != InterruptedChoice::PutBack && !made.isEmpty())
-                (void)m_journal->recordStep(entry.folder, made);
-        } else if (choice == InterruptedChoice::Finish && run.failed.isEmpty()) {
-            (void)m_journal->stepTaken(entry.folder, entry.kind == JournalEntry::Kind::Undo);
+    for (const Move &move : std::as_const(planned)) {
+        if (progress)
+            progress(run.tried);
+        if (stop)
+            break;
+        ++run.tried;
+        if (const Status renamed = m_files.rename(entry.folder, move.from, move.to); !renamed) {
+            run.failed.append({move.from, renamed.error()});
+            continue;
         }
-        (void)m_journal->end(entry.id);
+        run.done.append({entry.folder, move.from, move.to});
+        inEffect[move.of] = move.to == entry.renames.at(move.of).second;
+    }
+
+    // Stopped, the step stays in the journal, offered again at the next start.
+    if (run.tried == planned.size()) {
+        RenamePairs made;
+        for (qsizetype i = 0; i < inEffect.size(); ++i) {
+            if (inEffect.at(i))
+                made.append(entry.renames.at(i));
+        }
+        // What stays renamed of new renames is a step of the history, undone as any. A step of
+        // the history taken back or again moves the history only when it was made in full; else
+        // the history keeps it, and its undo or redo then refuses, naming the files that changed.
+        HistoryChange change;
+        if (entry.kind == JournalEntry::Kind::Renames) {
+            if (!made.isEmpty())
+                change = {HistoryChange::Kind::Record, entry.folder, made};
+        } else if (made.size() == entry.renames.size()) {
+            const bool back = entry.kind == JournalEntry::Kind::Undo;
+            change = {back ? HistoryChange::Kind::Undo : HistoryChange::Kind::Redo, entry.folder,
+                      stepOf(entry.renames, back)};
+        }
+        (void)m_journal->end(entry.id, change);
         // The history kept is the one to follow from now on.
         m_historyRead.remove(entry.folder);
     }
     tell(entry.folder, pairsOf(run.done), before);
     return run;
+}
+
+void RenamePipeline::keep(const HistoryChange &change, qint64 entry)
+{
+    if (!m_journal || (entry == 0 && change.kind == HistoryChange::Kind::None))
+        return;
+    const Result<bool> kept =
+        entry != 0 ? m_journal->end(entry, change) : m_journal->changeHistory(change);
+    // Where the history kept differs from the one held (another program's steps, a write that
+    // failed), the kept one is read again before the next step: it is the one the files follow.
+    if (!kept || !*kept)
+        m_historyRead.remove(change.folder);
 }
 
 bool RenamePipeline::canUndo(const QString &folder) const
@@ -267,10 +329,6 @@ Result<QList<SavedRename>> RenamePipeline::step(const QString &folder, bool back
             entry = *begun;
         }
     }
-    const auto ended = [this, entry] {
-        if (entry != 0)
-            (void)m_journal->end(entry);
-    };
     for (qsizetype i = 0; i < planned.size(); ++i) {
         if (entry != 0 && i > 0 && i % renamesPerMark == 0)
             (void)m_journal->markTried(entry, i);
@@ -280,17 +338,20 @@ Result<QList<SavedRename>> RenamePipeline::step(const QString &folder, bool back
             renamed = m_files.rename(folder, from, to);
         if (!renamed) {
             // Another program changed the folder between the check and this rename: the renames
-            // made are taken back, so that the step stays whole.
+            // made are taken back, so that the step stays whole. Should a rename back fail too,
+            // the journal keeps the step, to be finished or put back at the next start.
+            bool whole = true;
             for (qsizetype j = i - 1; j >= 0; --j)
-                (void)m_files.rename(folder, planned.at(j).second, planned.at(j).first);
-            ended();
+                whole =
+                    m_files.rename(folder, planned.at(j).second, planned.at(j).first).ok() && whole;
+            if (entry != 0 && whole)
+                (void)m_journal->end(entry, {});
             return refused(renamed.error());
         }
     }
     m_history.stepTaken(folder, back);
-    if (m_journal)
-        (void)m_journal->stepTaken(folder, back);
-    ended();
+    keep({back ? HistoryChange::Kind::Undo : HistoryChange::Kind::Redo, folder, pairsOf(saved)},
+         entry);
     tell(folder, planned, before);
     return saved;
 }

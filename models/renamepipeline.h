@@ -51,10 +51,11 @@ public:
     // Finishes the step of `entry`, cut off, puts back what it renamed, or leaves the files as
     // they are, as `choice` says; a file another program changed since is left alone and named in
     // the run. Unless stopped, the journal then lets go of the step; the undo history takes what
-    // was made.
-    GardeningRun resolveInterrupted(const JournalEntry &entry, InterruptedChoice choice,
-                                    const GardeningProgress &progress,
-                                    const std::atomic<bool> &stop);
+    // was made. Fails, renaming nothing and keeping the step, when another program took the step
+    // over first or its folder cannot be read.
+    Result<GardeningRun> resolveInterrupted(const JournalEntry &entry, InterruptedChoice choice,
+                                            const GardeningProgress &progress,
+                                            const std::atomic<bool> &stop);
 
     [[nodiscard]] bool canUndo(const QString &folder) const;
     [[nodiscard]] bool canRedo(const QString &folder) const;
@@ -79,6 +80,8 @@ private:
     [[nodiscard]] std::optional<qint64> markBefore() const;
     // The history of `folder`, read from the journal when first asked for.
     const SaveHistory &history(const QString &folder) const;
+    // Keeps `change` in the journal, with the end of the step `entry` when not 0.
+    void keep(const HistoryChange &change, qint64 entry);
     // Runs `renames` in `folder` as RunGardening does, marking progress in the journal entry
     // `entry` (when not 0) as it goes.
     GardeningRun runJournaled(const QString &folder, const RenamePairs &renames, qint64 entry,

@@ -30,6 +30,8 @@ bool isDamage(const QSqlError &error)
     return code == u"26"_s /* SQLITE_NOTADB */ || code == u"11"_s /* SQLITE_CORRUPT */;
 }
 
+// The names as the program holds them (a name that is not UTF-8 carries its bytes exactly), packed:
+// a step of thousands of renames of names alike takes a few tens of kilobytes.
 QByteArray encode(const RenamePairs &renames)
 {
     QByteArray bytes;
@@ -38,11 +40,12 @@ QByteArray encode(const RenamePairs &renames)
     out << qint64(renames.size());
     for (const auto &[before, after] : renames)
         out << before << after;
-    return bytes;
+    return qCompress(bytes);
 }
 
-std::optional<RenamePairs> decode(const QByteArray &bytes)
+std::optional<RenamePairs> decode(const QByteArray &packed)
 {
+    const QByteArray bytes = qUncompress(packed);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_4);
     qint64 count = 0;
@@ -190,22 +193,78 @@ struct Statement
     [[nodiscard]] QString error() const { return query.lastError().databaseText(); }
 };
 
-// Runs `body` in one transaction of `connection`: all of it is written, or none.
+// Runs `body` in one transaction of `connection`: all of it is written, or none. The transaction
+// takes the right to write at once, so that another program's write in between cannot make it
+// fail halfway.
 template<typename Body> Status inTransaction(const QString &connection, Body body)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection, false);
-    if (!db.transaction())
-        return Status::failure(db.lastError().databaseText());
+    QSqlQuery control(QSqlDatabase::database(connection, false));
+    if (!control.exec(u"BEGIN IMMEDIATE"_s))
+        return Status::failure(control.lastError().databaseText());
     if (const Status done = body(); !done) {
-        db.rollback();
+        (void)control.exec(u"ROLLBACK"_s);
         return done;
     }
-    if (!db.commit()) {
-        const QString error = db.lastError().databaseText();
-        db.rollback();
+    if (!control.exec(u"COMMIT"_s)) {
+        const QString error = control.lastError().databaseText();
+        (void)control.exec(u"ROLLBACK"_s);
         return Status::failure(error);
     }
     return {};
+}
+
+// The position of `folder`'s history: the sequence number of its newest step in effect.
+Result<qint64> positionOf(const QString &connection, const QString &folder)
+{
+    Statement position(connection, u"SELECT seq FROM history_done WHERE folder = ?"_s, {folder});
+    if (!position.ok)
+        return Result<qint64>::failure(position.error());
+    return position.query.next() ? position.query.value(0).toLongLong() : 0;
+}
+
+// Makes `change` within a transaction; whether an undo or redo found its step next.
+Result<bool> apply(const QString &connection, const HistoryChange &change)
+{
+    using Applied = Result<bool>;
+    if (change.kind == HistoryChange::Kind::None)
+        return true;
+    const Result<qint64> position = positionOf(connection, change.folder);
+    if (!position)
+        return Applied::failure(position.error());
+    const auto run = [&connection](const QString &text, const QVariantList &values) -> Status {
+        if (const Statement statement(connection, text, values); !statement.ok)
+            return Status::failure(statement.error());
+        return {};
+    };
+    const QString moveTo = u"INSERT OR REPLACE INTO history_done (folder, seq) VALUES (?, ?)"_s;
+    if (change.kind == HistoryChange::Kind::Record) {
+        const qint64 seq = *position + 1;
+        for (const auto &[text, values] : std::initializer_list<std::pair<QString, QVariantList>>{
+                 // The steps undone can no longer be made again.
+                 {u"DELETE FROM history WHERE folder = ? AND seq >= ?"_s, {change.folder, seq}},
+                 {u"INSERT INTO history (folder, seq, renames) VALUES (?, ?, ?)"_s,
+                  {change.folder, seq, encode(change.renames)}},
+                 {moveTo, {change.folder, seq}},
+                 {u"DELETE FROM history WHERE folder = ? AND seq <= ?"_s,
+                  {change.folder, seq - Journal::keptSteps}},
+             }) {
+            if (const Status done = run(text, values); !done)
+                return Applied::failure(done.error());
+        }
+        return true;
+    }
+    // The step an undo takes back is the newest in effect; the one a redo makes again follows it.
+    const bool back = change.kind == HistoryChange::Kind::Undo;
+    const qint64 seq = back ? *position : *position + 1;
+    Statement step(connection, u"SELECT renames FROM history WHERE folder = ? AND seq = ?"_s,
+                   {change.folder, seq});
+    if (!step.ok)
+        return Applied::failure(step.error());
+    if (!step.query.next() || decode(step.query.value(0).toByteArray()) != change.renames)
+        return false;
+    if (const Status moved = run(moveTo, {change.folder, back ? seq - 1 : seq}); !moved)
+        return Applied::failure(moved.error());
+    return true;
 }
 
 } // namespace
@@ -236,14 +295,35 @@ Status SqliteJournal::markTried(qint64 id, qsizetype tried)
     return {};
 }
 
-Status SqliteJournal::end(qint64 id)
+Result<bool> SqliteJournal::end(qint64 id, const HistoryChange &change)
 {
     if (const Status opened = open(); !opened)
-        return opened;
-    const Statement remove(m_connection, u"DELETE FROM steps WHERE id = ?"_s, {id});
-    if (!remove.ok)
-        return Status::failure(StoreMessages::cannotUseJournal(m_path, remove.error()));
-    return {};
+        return Result<bool>::failure(opened.error());
+    bool applied = false;
+    const Status ended = inTransaction(m_connection, [&]() -> Status {
+        const Result<bool> made = apply(m_connection, change);
+        if (!made)
+            return Status::failure(made.error());
+        applied = *made;
+        if (const Statement remove(m_connection, u"DELETE FROM steps WHERE id = ?"_s, {id});
+            !remove.ok)
+            return Status::failure(remove.error());
+        return {};
+    });
+    if (!ended)
+        return Result<bool>::failure(StoreMessages::cannotUseJournal(m_path, ended.error()));
+    return applied;
+}
+
+Result<bool> SqliteJournal::claim(const JournalEntry &entry)
+{
+    if (const Status opened = open(); !opened)
+        return Result<bool>::failure(opened.error());
+    const Statement take(m_connection, u"UPDATE steps SET owner = ? WHERE id = ? AND owner = ?"_s,
+                         {ThisProcessIdentity(), entry.id, entry.owner});
+    if (!take.ok)
+        return Result<bool>::failure(StoreMessages::cannotUseJournal(m_path, take.error()));
+    return take.query.numRowsAffected() == 1;
 }
 
 Result<QList<JournalEntry>> SqliteJournal::interrupted()
@@ -272,7 +352,8 @@ Result<QList<JournalEntry>> SqliteJournal::interrupted()
                         .folder = select.query.value(2).toString(),
                         .description = select.query.value(3).toString(),
                         .renames = *renames,
-                        .tried = qsizetype(select.query.value(5).toLongLong())});
+                        .tried = qsizetype(select.query.value(5).toLongLong()),
+                        .owner = select.query.value(6).toString()});
     }
     return entries;
 }
@@ -302,49 +383,19 @@ Result<StoredHistory> SqliteJournal::history(const QString &folder)
     return history;
 }
 
-Status SqliteJournal::recordStep(const QString &folder, const RenamePairs &renames)
+Result<bool> SqliteJournal::changeHistory(const HistoryChange &change)
 {
     if (const Status opened = open(); !opened)
-        return opened;
-    const Status recorded = inTransaction(m_connection, [&]() -> Status {
-        Statement position(m_connection, u"SELECT seq FROM history_done WHERE folder = ?"_s,
-                           {folder});
-        if (!position.ok)
-            return Status::failure(position.error());
-        const qint64 seq = (position.query.next() ? position.query.value(0).toLongLong() : 0) + 1;
-        for (const auto &[text, values] : std::initializer_list<std::pair<QString, QVariantList>>{
-                 // The steps undone can no longer be made again.
-                 {u"DELETE FROM history WHERE folder = ? AND seq >= ?"_s, {folder, seq}},
-                 {u"INSERT INTO history (folder, seq, renames) VALUES (?, ?, ?)"_s,
-                  {folder, seq, encode(renames)}},
-                 {u"INSERT OR REPLACE INTO history_done (folder, seq) VALUES (?, ?)"_s,
-                  {folder, seq}},
-                 {u"DELETE FROM history WHERE folder = ? AND seq <= ?"_s,
-                  {folder, seq - Journal::keptSteps}},
-             }) {
-            if (const Statement statement(m_connection, text, values); !statement.ok)
-                return Status::failure(statement.error());
-        }
+        return Result<bool>::failure(opened.error());
+    bool applied = false;
+    const Status changed = inTransaction(m_connection, [&]() -> Status {
+        const Result<bool> made = apply(m_connection, change);
+        if (!made)
+            return Status::failure(made.error());
+        applied = *made;
         return {};
     });
-    if (!recorded)
-        return Status::failure(StoreMessages::cannotUseJournal(m_path, recorded.error()));
-    return {};
-}
-
-Status SqliteJournal::stepTaken(const QString &folder, bool back)
-{
-    if (const Status opened = open(); !opened)
-        return opened;
-    // The position moves only onto a step that is kept: an undo past the oldest kept step, or a
-    // redo past the newest, changes nothing.
-    const QString text =
-        back ? u"UPDATE history_done SET seq = seq - 1 WHERE folder = ? AND EXISTS (SELECT 1 "
-               "FROM history WHERE folder = ? AND seq = history_done.seq)"_s
-             : u"UPDATE history_done SET seq = seq + 1 WHERE folder = ? AND EXISTS (SELECT 1 "
-               "FROM history WHERE folder = ? AND seq = history_done.seq + 1)"_s;
-    const Statement update(m_connection, text, {folder, folder});
-    if (!update.ok)
-        return Status::failure(StoreMessages::cannotUseJournal(m_path, update.error()));
-    return {};
+    if (!changed)
+        return Result<bool>::failure(StoreMessages::cannotUseJournal(m_path, changed.error()));
+    return applied;
 }

@@ -30,12 +30,12 @@ public:
     Result<qint64> begin(JournalEntry::Kind kind, const QString &folder, const QString &description,
                          const RenamePairs &renames) override;
     Status markTried(qint64 id, qsizetype tried) override;
-    Status end(qint64 id) override;
+    Result<bool> end(qint64 id, const HistoryChange &change) override;
     Result<QList<JournalEntry>> interrupted() override;
+    Result<bool> claim(const JournalEntry &entry) override;
 
     Result<StoredHistory> history(const QString &folder) override;
-    Status recordStep(const QString &folder, const RenamePairs &renames) override;
-    Status stepTaken(const QString &folder, bool back) override;
+    Result<bool> changeHistory(const HistoryChange &change) override;
 
 private:
     // Opens the file on first use and makes its tables; a failure says why.

@@ -1,5 +1,7 @@
 #include "qtfileservice.h"
 
+#include "casechange.h"
+
 #include "namecheck.h"
 #include "nativename.h"
 #include "qtfileservice_p.h"
@@ -180,14 +182,22 @@ int renameOverReservation(int dir, const char *from, const char *to)
             return reservationError(dir, from, errno);
         madeHere = ::fstat(reservation.get(), &reserved) == 0;
     }
+    // Whether the name still holds the empty file made here: another program may have written
+    // into it, or put a file of its own in its place, meanwhile.
+    const auto stillReserved = [&] {
+        struct stat now;
+        return madeHere && ::fstatat(dir, to, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(now.st_mode) && now.st_size == 0 && now.st_dev == reserved.st_dev &&
+               now.st_ino == reserved.st_ino;
+    };
+    // Checked again just before the rename, which would replace whatever the name holds.
+    if (!stillReserved())
+        return madeHere ? EEXIST : EIO;
     if (::renameat(dir, from, dir, to) == 0)
         return 0;
     const int error = errno;
-    // The reservation goes again, but only while it is still the empty file made here: a file
-    // another program has put under the name meanwhile stays.
-    struct stat now;
-    if (madeHere && ::fstatat(dir, to, &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
-        now.st_size == 0 && now.st_dev == reserved.st_dev && now.st_ino == reserved.st_ino)
+    // The reservation goes again, but only while it is still the empty file made here.
+    if (stillReserved())
         ::unlinkat(dir, to, 0);
     return error;
 }
@@ -266,12 +276,13 @@ struct Outcome
 };
 
 // A change of letter case on a file system that ignores case: the new name is taken by the file
-// itself, so it moves through a free temporary name, each step refusing to replace.
+// itself, so it moves through a free temporary name, each step refusing to replace. The temporary
+// name follows from the new one, so that a step cut off between the two is found again.
 Outcome renameThroughTemporary(int dir, const QByteArray &from, const QByteArray &to)
 {
-    for (int attempt = 0; attempt < 16; ++attempt) {
+    for (int attempt = 0; attempt < caseChangeAttempts; ++attempt) {
         const QByteArray temporary =
-            ".tarvik-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+            EncodeNativeName(CaseChangeTemporaryName(DecodeNativeName(to), attempt));
         int error = renameNoReplace(dir, from.constData(), temporary.constData());
         if (error == EEXIST)
             continue;
@@ -426,7 +437,11 @@ Status QtFileService::rename(const QString &folder, const QString &name, const Q
         const bool windowsNamesOnly = (outcome.error == EINVAL || outcome.error == EILSEQ) &&
                                       !CharactersRefusedOnWindowsFileSystems(newName).isEmpty() &&
                                       takesWindowsNamesOnly(dir.get());
-        const QString reason = renameFailureReason(outcome.error, newName, windowsNamesOnly);
+        QString reason = renameFailureReason(outcome.error, newName, windowsNamesOnly);
+        // The length the file system takes, where it tells it: some take fewer than 255 bytes.
+        if (const long longest = ::fpathconf(dir.get(), _PC_NAME_MAX);
+            outcome.error == ENAMETOOLONG && longest > 0)
+            reason = SystemMessages::nameTooLongFor(to.size(), longest);
         if (!outcome.strandedAs.isEmpty())
             return refuse(
                 SystemMessages::leftUnderName(reason, DecodeNativeName(outcome.strandedAs)));

@@ -73,6 +73,13 @@ QString SystemMessages::leftUnderName(const QString &reason, const QString &name
     return tr("%1, and the file was left under the name \"%2\"").arg(reason, name);
 }
 
+QString SystemMessages::nameTooLongFor(qsizetype bytes, long longest)
+{
+    return tr("the name is too long for the file system: %1 bytes, where it takes at most %2")
+        .arg(bytes)
+        .arg(longest);
+}
+
 QString SystemMessages::fileSystemRefusesCharacters(const QString &characters)
 {
     // Each character on its own, a control character by its code, which shows nothing itself.

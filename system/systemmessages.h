@@ -32,6 +32,8 @@ public:
     [[nodiscard]] static QString leftUnderName(const QString &reason, const QString &name);
     // `characters`, those of a new name that the folder's file system does not take, each once.
     [[nodiscard]] static QString fileSystemRefusesCharacters(const QString &characters);
+    // A name of `bytes` bytes refused by a file system that takes names of at most `longest`.
+    [[nodiscard]] static QString nameTooLongFor(qsizetype bytes, long longest);
 
     // The settings store.
     [[nodiscard]] static QString cannotReadSettings(const QString &file, const QString &reason);

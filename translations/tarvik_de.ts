@@ -209,6 +209,18 @@ Vor dem Weitermachen speichern?</translation>
         <source>Edit Title...</source>
         <translation>Titel bearbeiten...</translation>
     </message>
+    <message>
+        <source>Steps of many renames cannot be written down: %1. Renaming in many pictures at once is refused until they can be; a save, and its undo, work as before.</source>
+        <translation>Schritte mit vielen Umbenennungen können nicht festgehalten werden: %1. Das Umbenennen in vielen Bildern auf einmal wird verweigert, bis sie es können; ein Speichern und sein Rückgängigmachen gehen wie bisher.</translation>
+    </message>
+    <message>
+        <source>
+
+The rest is offered again at the next start.</source>
+        <translation>
+
+Der Rest wird beim nächsten Start wieder angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>
@@ -455,6 +467,18 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>Leave as is</source>
         <translation>So lassen</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; is being finished by another copy of the program.</source>
+        <translation>%1 in „%2“ wird von einer anderen Kopie des Programms zu Ende geführt.</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot; cannot be finished now: %3 It is kept, and offered again at the next start.</source>
+        <translation>%1 in „%2“ kann jetzt nicht zu Ende geführt werden: %3 Der Schritt wird aufbewahrt und beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Ask again later</source>
+        <translation>Später wieder fragen</translation>
     </message>
 </context>
 <context>
@@ -715,6 +739,10 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>the folder&apos;s file system does not take these characters in a name: %1</source>
         <translation>das Dateisystem des Ordners nimmt diese Zeichen in einem Namen nicht an: %1</translation>
+    </message>
+    <message>
+        <source>the name is too long for the file system: %1 bytes, where it takes at most %2</source>
+        <translation>der Name ist zu lang für das Dateisystem: %1 Bytes, wo es höchstens %2 annimmt</translation>
     </message>
 </context>
 <context>

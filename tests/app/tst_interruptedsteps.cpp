@@ -130,8 +130,13 @@ void tst_InterruptedSteps::killedAtRandomMomentsLosesNothing()
         std::unique_ptr<QProcess> process(start({u"--rename-subject"_s, from, to, m_folder}));
         QVERIFY(process->waitForStarted());
         QTest::qWait(int(random.bounded(qint64(whole * 11 / 10) + 1)));
-        ::kill(pid_t(process->processId()), SIGKILL);
-        QVERIFY(process->waitForFinished());
+        // A run over before the moment needs no kill; a process number of 0 would be this
+        // test's own group.
+        if (const qint64 pid = process->processId();
+            process->state() != QProcess::NotRunning && pid > 0) {
+            ::kill(pid_t(pid), SIGKILL);
+            QVERIFY(process->waitForFinished());
+        }
 
         // Every picture once, under one of its two names; nothing else in the folder.
         const QSet<QString> left = names();
@@ -170,9 +175,13 @@ void tst_InterruptedSteps::twoProgramsInOneFolder()
         start({u"--rename-location"_s, u"Bay"_s, u"Cove"_s, m_folder}));
     QVERIFY(subject->waitForFinished(120000));
     QVERIFY(location->waitForFinished(120000));
-    // Each skips what the other renamed under it, and says so; no picture is lost.
-    QCOMPARE(subject->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(location->exitStatus(), QProcess::NormalExit);
+    // Each skips what the other renamed under it, and says so with the status 2; no picture is
+    // lost.
+    for (QProcess *program : {subject.get(), location.get()}) {
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        const QByteArray said = program->readAllStandardError();
+        QCOMPARE(program->exitCode(), said.contains("skipped \"") ? 2 : 0);
+    }
     QCOMPARE(names().size(), pictureCount);
     for (const QString &name : names())
         QVERIFY2(name.startsWith(u"Harbour "_s) && name.endsWith(u";sea.jpg"_s), qPrintable(name));

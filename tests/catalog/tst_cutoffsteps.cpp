@@ -21,6 +21,7 @@ private Q_SLOTS:
     void offeredOnceTheWindowIsUp_data();
     void offeredOnceTheWindowIsUp();
     void damagedJournalIsReportedAndSetAside();
+    void unusableJournalRenamesNothing();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -130,9 +131,9 @@ void tst_CutOffSteps::offeredOnceTheWindowIsUp()
     if (reported)
         QVERIFY2(m_fixture->reporter.messages.first().contains(rock.at(3)),
                  qPrintable(m_fixture->reporter.messages.first()));
-    // Answered once: the next start asks nothing.
+    // Answered, the next start asks nothing; put off, it asks again.
     window.offerCutOffSteps();
-    QCOMPARE(m_fixture->questioner.asked.size(), 1);
+    QCOMPARE(m_fixture->questioner.asked.size(), answer == 3 ? 2 : 1);
 }
 
 void tst_CutOffSteps::damagedJournalIsReportedAndSetAside()
@@ -150,6 +151,33 @@ void tst_CutOffSteps::damagedJournalIsReportedAndSetAside()
              qPrintable(m_fixture->reporter.messages.first()));
     QVERIFY(m_fixture->questioner.asked.isEmpty());
     QCOMPARE(namesIn(folder()), QStringList{u"a.jpg"_s});
+}
+
+void tst_CutOffSteps::unusableJournalRenamesNothing()
+{
+    // The journal's folder cannot be made: a file stands where it would be.
+    QVERIFY(writeText(m_data->filePath(u"taken"_s), "x"));
+    SqliteJournal journal(m_data->filePath(u"taken/journal.sqlite"_s));
+    const QStringList rock = pictures(u"rock"_s);
+    QVERIFY(writePictures(folder(), rock, QDateTime(QDate(2004, 5, 6), QTime(9, 15))));
+    m_fixture->journal = &journal;
+    m_fixture->remember(folder());
+    tarvik &window = m_fixture->open();
+    window.offerCutOffSteps();
+    QCOMPARE(m_fixture->reporter.messages.size(), 1);
+    QVERIFY2(m_fixture->reporter.messages.first().startsWith(
+                 u"Steps of many renames cannot be written down: the journal"_s),
+             qPrintable(m_fixture->reporter.messages.first()));
+
+    // Renaming in every picture is refused before any file is touched.
+    m_fixture->questioner.answers = {true};
+    window.renameEverywhere(
+        {.field = GardenChange::Field::Subject, .from = u"rock"_s, .to = u"stone"_s});
+    QCOMPARE(m_fixture->reporter.messages.size(), 2);
+    QVERIFY2(m_fixture->reporter.messages.last().startsWith(u"Nothing was renamed: "_s),
+             qPrintable(m_fixture->reporter.messages.last()));
+    QCOMPARE(namesIn(folder()), rock);
+    QCOMPARE(listed(*window.File1), rock);
 }
 
 QTEST_MAIN(tst_CutOffSteps)

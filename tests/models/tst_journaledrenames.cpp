@@ -47,19 +47,26 @@ RenamePairs pairs(const QStringList &before, const QStringList &after)
     return renames;
 }
 
-// How many steps the journal file at `path` holds begun and not ended, whoever began them.
-qsizetype openSteps(const QString &path)
+// Runs `statement` on the journal file at `path` as another program would; the first value of
+// its answer, or -1.
+qint64 onJournal(const QString &path, const QString &statement)
 {
-    qsizetype count = -1;
+    qint64 value = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"peek"_s);
         db.setDatabaseName(path);
         QSqlQuery query(db);
-        if (db.open() && query.exec(u"SELECT count(*) FROM steps"_s) && query.next())
-            count = query.value(0).toLongLong();
+        if (db.open() && query.exec(statement))
+            value = query.next() ? query.value(0).toLongLong() : 0;
     }
     QSqlDatabase::removeDatabase(u"peek"_s);
-    return count;
+    return value;
+}
+
+// How many steps the journal file at `path` holds begun and not ended, whoever began them.
+qsizetype openSteps(const QString &path)
+{
+    return onJournal(path, u"SELECT count(*) FROM steps"_s);
 }
 
 } // namespace
@@ -77,6 +84,7 @@ private Q_SLOTS:
     void historyOutlivesTheProgram();
     void cutOffStepResolved_data();
     void cutOffStepResolved();
+    void cutOffStepInAFolderAwayIsKept();
 
 private:
     // Gardens rock to stone in the folder through `pipeline`.
@@ -232,18 +240,21 @@ void tst_JournaledRenames::cutOffStepResolved()
     const Result<qint64> id =
         journal.begin(JournalEntry::Kind::Renames, folder, u"rock to stone"_s, pairs(rock, stone));
     QVERIFY(id);
-    const JournalEntry entry{.id = *id,
-                             .kind = JournalEntry::Kind::Renames,
-                             .folder = folder,
-                             .description = u"rock to stone"_s,
-                             .renames = pairs(rock, stone),
-                             .tried = 0};
-    const QList<RenameStanding> standings = AssessInterrupted(files, entry);
-    QCOMPARE(MadeCount(standings), 2);
-    QCOMPARE(standings.at(3).stand, RenameStanding::Stand::Changed);
+    // The program that began it has ended.
+    QVERIFY(onJournal(m_path, u"UPDATE steps SET owner = '999999999 1 gone'"_s) >= 0);
+    const Result<QList<JournalEntry>> waiting = journal.interrupted();
+    QVERIFY(waiting && waiting->size() == 1);
+    const JournalEntry entry = waiting->first();
+    QCOMPARE(entry.renames, pairs(rock, stone));
+    const Result<QList<RenameStanding>> standings = AssessInterrupted(files, entry);
+    QVERIFY(standings);
+    QCOMPARE(MadeCount(*standings), 2);
+    QCOMPARE(standings->at(3).stand, RenameStanding::Stand::Changed);
 
     RenamePipeline pipeline(files, nullptr, &journal);
-    const GardeningRun run = pipeline.resolveInterrupted(entry, choice, {}, false);
+    const Result<GardeningRun> resolved = pipeline.resolveInterrupted(entry, choice, {}, false);
+    QVERIFY(resolved);
+    const GardeningRun &run = *resolved;
     QCOMPARE(files.folders.value(folder), after);
     // The file another program changed is left alone and named.
     QCOMPARE(run.failed.size(), failed ? 1 : 0);
@@ -257,6 +268,36 @@ void tst_JournaledRenames::cutOffStepResolved()
         QVERIFY(pipeline.undo(folder));
         QCOMPARE(files.folders.value(folder), afterUndo);
     }
+}
+
+void tst_JournaledRenames::cutOffStepInAFolderAwayIsKept()
+{
+    // The card holding the folder is not in its reader.
+    MemoryFileService files;
+    SqliteJournal journal(m_path);
+    const RenamePairs renames = pairs(pictures(u"rock"_s), pictures(u"stone"_s));
+    QVERIFY(journal.begin(JournalEntry::Kind::Renames, folder, u"rock to stone"_s, renames));
+    QVERIFY(onJournal(m_path, u"UPDATE steps SET owner = '999999999 1 gone'"_s) >= 0);
+    const JournalEntry entry = journal.interrupted()->first();
+
+    RenamePipeline pipeline(files, nullptr, &journal);
+    const Result<GardeningRun> run =
+        pipeline.resolveInterrupted(entry, InterruptedChoice::Finish, {}, false);
+    QVERIFY(!run);
+    QVERIFY2(run.error().contains(u"offered again"_s), qPrintable(run.error()));
+    QCOMPARE(openSteps(m_path), 1);
+
+    // Back in its reader, the step is finished.
+    files.folders.insert(folder, pictures(u"rock"_s));
+    QVERIFY(onJournal(m_path, u"UPDATE steps SET owner = '999999999 1 gone'"_s) >= 0);
+    const Result<GardeningRun> finished = pipeline.resolveInterrupted(
+        journal.interrupted()->first(), InterruptedChoice::Finish, {}, false);
+    QVERIFY(finished);
+    QCOMPARE(files.folders.value(folder), pictures(u"stone"_s));
+    QCOMPARE(openSteps(m_path), 0);
+    // A second copy resolving the same step finds it taken.
+    QVERIFY(!pipeline.resolveInterrupted(entry, InterruptedChoice::PutBack, {}, false));
+    QCOMPARE(files.folders.value(folder), pictures(u"stone"_s));
 }
 
 QTEST_GUILESS_MAIN(tst_JournaledRenames)

@@ -74,7 +74,7 @@ void tst_SqliteJournal::stepsOfEndedProgramsAreCutOff()
     const Result<qint64> cut = journal.begin(JournalEntry::Kind::Undo, u"/b"_s, u"cut"_s, renames);
     QVERIFY(ended && cut);
     QVERIFY(journal.markTried(*cut, 1234));
-    QVERIFY(journal.end(*ended));
+    QVERIFY(journal.end(*ended, {}));
     // A step of this program, which still runs, is its own to end.
     QCOMPARE(journal.interrupted()->size(), 0);
 
@@ -87,7 +87,8 @@ void tst_SqliteJournal::stepsOfEndedProgramsAreCutOff()
                                                  .folder = u"/b"_s,
                                                  .description = u"cut"_s,
                                                  .renames = renames,
-                                                 .tried = 1234}}));
+                                                 .tried = 1234,
+                                                 .owner = u"999999999 1 gone"_s}}));
 }
 
 void tst_SqliteJournal::historyKeepsTheNewestSteps()
@@ -95,13 +96,21 @@ void tst_SqliteJournal::historyKeepsTheNewestSteps()
     const auto step = [](int i) {
         return RenamePairs{{u"%1.jpg"_s.arg(i), u"%1.jpg"_s.arg(i + 1)}};
     };
+    using Kind = HistoryChange::Kind;
+    const auto change = [](SqliteJournal &journal, Kind kind, const QString &folder,
+                           const RenamePairs &renames) {
+        const Result<bool> changed = journal.changeHistory({kind, folder, renames});
+        return changed && *changed;
+    };
     {
         SqliteJournal journal(m_path);
         for (int i = 0; i < Journal::keptSteps + 5; ++i)
-            QVERIFY(journal.recordStep(u"/a"_s, step(i)));
-        QVERIFY(journal.recordStep(u"/b"_s, step(-1)));
-        QVERIFY(journal.stepTaken(u"/a"_s, true));
-        QVERIFY(journal.stepTaken(u"/a"_s, true));
+            QVERIFY(change(journal, Kind::Record, u"/a"_s, step(i)));
+        QVERIFY(change(journal, Kind::Record, u"/b"_s, step(-1)));
+        QVERIFY(change(journal, Kind::Undo, u"/a"_s, step(104)));
+        // An undo moves the history only onto the step it names: taken twice, it moves it once.
+        QVERIFY(!change(journal, Kind::Undo, u"/a"_s, step(104)));
+        QVERIFY(change(journal, Kind::Undo, u"/a"_s, step(103)));
     }
     SqliteJournal journal(m_path);
     StoredHistory a = *journal.history(u"/a"_s);
@@ -111,8 +120,8 @@ void tst_SqliteJournal::historyKeepsTheNewestSteps()
     QCOMPARE(*journal.history(u"/b"_s), (StoredHistory{.steps = {step(-1)}, .done = 1}));
 
     // A new step drops the two undone; a redo past the newest changes nothing.
-    QVERIFY(journal.recordStep(u"/a"_s, step(1000)));
-    QVERIFY(journal.stepTaken(u"/a"_s, false));
+    QVERIFY(change(journal, Kind::Record, u"/a"_s, step(1000)));
+    QVERIFY(!change(journal, Kind::Redo, u"/a"_s, step(103)));
     a = *journal.history(u"/a"_s);
     QCOMPARE(a.steps.size(), Journal::keptSteps - 1);
     QCOMPARE(a.steps.last(), step(1000));
@@ -163,7 +172,7 @@ void tst_SqliteJournal::fileThatIsNotAJournal()
         QFile kept(QFileInfo(m_path).absoluteDir().filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), before);
-        QVERIFY(journal.recordStep(u"/a"_s, manyRenames(2)));
+        QVERIFY(journal.changeHistory({HistoryChange::Kind::Record, u"/a"_s, manyRenames(2)}));
     } else {
         // A journal this program cannot read is left to the program that can.
         QVERIFY(!history);
@@ -186,7 +195,7 @@ void tst_SqliteJournal::fullDiskRenamesNothing()
     const auto unmount = qScopeGuard([&disk] { QProcess::execute(u"umount"_s, {disk}); });
 
     SqliteJournal journal(disk + u"/journal.sqlite"_s);
-    QVERIFY(journal.recordStep(u"/a"_s, manyRenames(1)));
+    QVERIFY(journal.changeHistory({HistoryChange::Kind::Record, u"/a"_s, manyRenames(1)}));
     {
         QFile filler(disk + u"/filler"_s);
         QVERIFY(filler.open(QIODevice::WriteOnly));

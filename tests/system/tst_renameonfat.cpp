@@ -3,8 +3,12 @@
 // replace in a rename nor make a second link, give each spelling of a name its own file number,
 // and refuse the characters Windows does not take.
 
+#include "casechange.h"
 #include "fileservicefixture.h"
+#include "processidentity.h"
 #include "qtfileservice.h"
+#include "renamepipeline.h"
+#include "sqlitejournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +148,8 @@ private Q_SLOTS:
     void rename();
     void renameRefused_data();
     void renameRefused();
+    void cutOffCaseChangesAreFinished_data();
+    void cutOffCaseChangesAreFinished();
 
 private:
     // A new empty folder on the file system of `kind`, or the reason the test is skipped.
@@ -251,6 +257,62 @@ void TestRenameOnFat::renameRefused()
     QCOMPARE(entriesOf(dir->path()), sorted({name, other}));
     QCOMPARE(readFile(pathOf(dir->path(), name)), QByteArray("the picture being saved"));
     QCOMPARE(readFile(pathOf(dir->path(), other)), QByteArray("another picture"));
+}
+
+void TestRenameOnFat::cutOffCaseChangesAreFinished_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : fileSystems())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestRenameOnFat::cutOffCaseChangesAreFinished()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<QTemporaryDir> dir;
+    if (const QString whyNot = folderOn(kind, dir); !whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
+    const QString folder = dir->path();
+    // A renaming of three subjects' letter case, cut off: the first made, the second between
+    // its two steps (under its temporary name), the third not begun.
+    const RenamePairs renames{{QStringLiteral("a;;;;boats.jpg"), QStringLiteral("a;;;;Boats.jpg")},
+                              {QStringLiteral("b;;;;boats.jpg"), QStringLiteral("b;;;;Boats.jpg")},
+                              {QStringLiteral("c;;;;boats.jpg"), QStringLiteral("c;;;;Boats.jpg")}};
+    for (const QString &name :
+         {renames.at(0).second, CaseChangeTemporaryName(renames.at(1).second, 0),
+          renames.at(2).first})
+        QVERIFY(writeFile(pathOf(folder, name), name.toUtf8()));
+
+    QTemporaryDir journalFolder;
+    SqliteJournal journal(pathOf(journalFolder.path(), QStringLiteral("journal.sqlite")));
+    const Result<qint64> begun =
+        journal.begin(JournalEntry::Kind::Renames, folder, QStringLiteral("case"), renames);
+    QVERIFY(begun);
+    const JournalEntry entry{.id = *begun,
+                             .kind = JournalEntry::Kind::Renames,
+                             .folder = folder,
+                             .description = QStringLiteral("case"),
+                             .renames = renames,
+                             .tried = 0,
+                             .owner = ThisProcessIdentity()};
+    // Each spelling reaches the file here under a number of its own: only the folder's listing
+    // tells which spelling the file has.
+    const Result<QList<RenameStanding>> standings = AssessInterrupted(m_files, entry);
+    QVERIFY(standings);
+    QCOMPARE(standings->at(0).stand, RenameStanding::Stand::Made);
+    QCOMPARE(standings->at(1).stand, RenameStanding::Stand::Halfway);
+    QCOMPARE(standings->at(2).stand, RenameStanding::Stand::NotMade);
+
+    // Finished: every file under its new spelling with its own contents, nothing else left.
+    RenamePipeline pipeline(m_files, nullptr, &journal);
+    const Result<GardeningRun> run =
+        pipeline.resolveInterrupted(entry, InterruptedChoice::Finish, {}, false);
+    QVERIFY2(run && run->failed.isEmpty(), run ? "" : qPrintable(run.error()));
+    QCOMPARE(entriesOf(folder),
+             sorted({renames.at(0).second, renames.at(1).second, renames.at(2).second}));
+    QCOMPARE(readFile(pathOf(folder, renames.at(1).second)),
+             CaseChangeTemporaryName(renames.at(1).second, 0).toUtf8());
+    QCOMPARE(readFile(pathOf(folder, renames.at(2).second)), renames.at(2).first.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestRenameOnFat)
