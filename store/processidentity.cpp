@@ -59,7 +59,8 @@ bool ProcessRuns(const QString &identity)
     if (!isNumber || pid <= 0)
         return true;
 #if defined(Q_OS_LINUX)
-    if (parts.size() == 3) {
+    // Where the start time could not be read when the step began, the number alone tells.
+    if (parts.size() == 3 && !parts.at(1).isEmpty()) {
         // After a restart of the system every program of before has ended.
         if (parts.at(2) != QString::fromLatin1(bootId()))
             return false;

@@ -165,7 +165,9 @@ void SqliteJournal::setAside(const QString &reason)
     }
     const QString aside =
         m_path + u".damaged-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
-    QFile::rename(m_path, aside);
+    // A file that cannot be moved aside stays, and the journal cannot be used: that is said then.
+    if (!QFile::rename(m_path, aside))
+        return;
     // What was written ahead belongs to the damaged file.
     for (const QString &suffix : {u"-wal"_s, u"-shm"_s})
         QFile::rename(m_path + suffix, aside + suffix);
