@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -24,6 +25,14 @@ namespace {
 constexpr int layoutVersion = 1;
 
 // SQLite's answers to a file that is not a database, or a damaged one.
+// SQLite's answers while another program holds the file: the journal made at the same moment by
+// two programs, whose change to write-ahead mode does not wait.
+bool isBusy(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == u"5"_s /* SQLITE_BUSY */ || code == u"6"_s /* SQLITE_LOCKED */;
+}
+
 bool isDamage(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
@@ -92,6 +101,11 @@ Status SqliteJournal::open()
     if (m_open)
         return {};
     Opening opened = openFile();
+    // Waits for another program making or opening the file, as SQLite waits for a writer.
+    for (int attempt = 0; opened.busy && attempt < 200; ++attempt) {
+        QThread::msleep(50);
+        opened = openFile();
+    }
     if (opened.damaged) {
         // The file is set aside and a new journal begun in its place.
         setAside(opened.status.error());
@@ -119,7 +133,7 @@ SqliteJournal::Opening SqliteJournal::openFile()
     const auto failed = [&db, &query]() {
         const QSqlError error = query.lastError();
         db.close();
-        return Opening{Status::failure(error.databaseText()), isDamage(error)};
+        return Opening{Status::failure(error.databaseText()), isDamage(error), isBusy(error)};
     };
     // Another program may be writing: wait for it rather than fail.
     if (!query.exec(u"PRAGMA busy_timeout = 10000"_s) || !query.exec(u"PRAGMA user_version"_s) ||

@@ -40,11 +40,13 @@ public:
 private:
     // Opens the file on first use and makes its tables; a failure says why.
     Status open();
-    // Opens the file and makes its tables; `damaged` when the file is not a journal.
+    // Opens the file and makes its tables; `damaged` when the file is not a journal, `busy` while
+    // another program holds it.
     struct Opening
     {
         Status status;
         bool damaged = false;
+        bool busy = false;
     };
     Opening openFile();
     void setAside(const QString &reason);

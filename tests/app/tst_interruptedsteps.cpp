@@ -180,7 +180,7 @@ void tst_InterruptedSteps::twoProgramsInOneFolder()
     for (QProcess *program : {subject.get(), location.get()}) {
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         const QByteArray said = program->readAllStandardError();
-        QCOMPARE(program->exitCode(), said.contains("skipped \"") ? 2 : 0);
+        QVERIFY2(program->exitCode() == (said.contains("skipped \"") ? 2 : 0), said.constData());
     }
     QCOMPARE(names().size(), pictureCount);
     for (const QString &name : names())
