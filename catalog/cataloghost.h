@@ -1,5 +1,6 @@
 #pragma once
 
+class CameraMetadataReader;
 class FileService;
 class FolderWatcher;
 class Journal;
@@ -28,4 +29,7 @@ struct CatalogHost
     // Keeps the steps of many renames, to finish them when cut off, and the undo histories; none
     // keeps them for this run only.
     Journal *journal = nullptr;
+    // Reads what the camera wrote into a picture: the date it was taken, its keywords, the
+    // camera; none reads nothing.
+    CameraMetadataReader *camera = nullptr;
 };

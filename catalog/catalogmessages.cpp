@@ -214,6 +214,63 @@ QString CatalogMessages::gardened(qsizetype count)
     return tr("renamed: %1").arg(pictures(count));
 }
 
+QString CatalogMessages::takeSubjects()
+{
+    return tr("Take Subjects from the Picture");
+}
+
+QString CatalogMessages::dateSourceTip(int source)
+{
+    switch (source) {
+    case 0:
+        return tr("The picture's date, from its name.");
+    case 1:
+        return tr("Taken: the name holds no date yet, so this is the date the camera took the "
+                  "picture. \"Save Changes\" writes it into the name.");
+    default:
+        return tr("File time: the name holds no date yet and the camera gave none, so this is "
+                  "the date the file was last changed, for many copies the day they were copied. "
+                  "Check it before saving.");
+    }
+}
+
+QString CatalogMessages::cameraDescription(const QString &camera, const QString &lens,
+                                           const QString &exposure, QSize pixels)
+{
+    QStringList lines;
+    if (!camera.isEmpty())
+        lines.append(tr("Camera: %1").arg(camera));
+    if (!lens.isEmpty())
+        lines.append(tr("Lens: %1").arg(lens));
+    if (!exposure.isEmpty())
+        lines.append(tr("Exposure: %1").arg(exposure));
+    if (!pixels.isEmpty())
+        lines.append(tr("%1 \u00d7 %2 pixels").arg(pixels.width()).arg(pixels.height()));
+    if (lines.isEmpty())
+        return tr("The picture says nothing of the camera that took it.");
+    return lines.join(u'\n');
+}
+
+QString CatalogMessages::cameraUnreadable(const QString &failure)
+{
+    return tr("What the camera wrote into the picture cannot be read: %1.").arg(failure);
+}
+
+QString CatalogMessages::keywordsUnreadable(const QString &name, const QString &failure)
+{
+    return tr("The keywords of \"%1\" cannot be read: %2.").arg(name, failure);
+}
+
+QString CatalogMessages::noKeywords()
+{
+    return tr("the picture holds no keywords");
+}
+
+QString CatalogMessages::keywordsHeld()
+{
+    return tr("the record holds every keyword of the picture");
+}
+
 QString CatalogMessages::offeredAgain()
 {
     return tr("\n\nThe rest is offered again at the next start.");

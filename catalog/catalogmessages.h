@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +84,17 @@ public:
     [[nodiscard]] static QString gardened(qsizetype count);
     // Said of a step cut off that was stopped again while being finished or put back.
     [[nodiscard]] static QString offeredAgain();
+    // The camera's metadata: the action that takes the picture's keywords as subjects, where the
+    // date on show comes from (a tarvik::DateSource), and the thumbnail's tooltip.
+    [[nodiscard]] static QString takeSubjects();
+    [[nodiscard]] static QString dateSourceTip(int source);
+    [[nodiscard]] static QString cameraDescription(const QString &camera, const QString &lens,
+                                                   const QString &exposure, QSize pixels);
+    [[nodiscard]] static QString cameraUnreadable(const QString &failure);
+    [[nodiscard]] static QString keywordsUnreadable(const QString &name, const QString &failure);
+    [[nodiscard]] static QString noKeywords();
+    [[nodiscard]] static QString keywordsHeld();
+
     // The journal cannot be read or written, as `failure` says.
     [[nodiscard]] static QString journalUnusable(const QString &failure);
 };

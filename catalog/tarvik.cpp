@@ -29,7 +29,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +98,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent)
     describeControls();
     wireKeys();
     createFinding();
+    createCameraActions();
     Form_Load();
 }
 
@@ -262,6 +265,14 @@ bool tarvik::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         Label8->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
         Label8_Click();
+        return true;
+    }
+    if (watched == Image1 && event->type() == QEvent::ToolTip) {
+        const QString description = cameraDescription();
+        if (description.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), description, Image1);
         return true;
     }
     // Only the left button's double-click copies or removes a subject.

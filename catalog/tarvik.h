@@ -6,12 +6,14 @@
 #include "picture.h"
 #include "picturerecord.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class CatalogContext;
 class ComboBox;
@@ -46,6 +48,14 @@ class tarvik : public QWidget
     Q_OBJECT
 
 public:
+    // Where the date on show comes from: the name, the camera, or the file's time.
+    enum class DateSource
+    {
+        Name,
+        Taken,
+        FileTime,
+    };
+
     explicit tarvik(const CatalogHost &host, QWidget *parent = nullptr);
     ~tarvik() override;
 
@@ -136,6 +146,14 @@ public:
     QAction *undoSave = nullptr;
     QAction *redoSave = nullptr;
 
+    // What the camera wrote into the picture (tarvik_camera.cpp): the date box takes the date the
+    // picture was taken where its name holds none; the thumbnail's tooltip tells the camera, the
+    // lens, the exposure and the size; "Take Subjects from the Picture" (context menus of the
+    // pictures, the thumbnail and both subject lists) adds the keywords other photo programs
+    // wrote into it, as one save.
+    QAction *takeSubjects = nullptr;
+    void takeSubjects_Triggered();
+
     // Finding pictures (tarvik_filter.cpp): the filter box under the file list, last in the tab
     // order and outside the Tab cycle, Ctrl+F or a click to reach it, Escape in it to show all
     // again, and the count beside it.
@@ -184,6 +202,14 @@ private:
     void applyTabOrder();
     // Accessible names, labels' buddies and Alt+letter shortcuts (tarvik_accessibility.cpp).
     void describeControls();
+    // The camera's metadata (tarvik_camera.cpp).
+    void createCameraActions();
+    // The date the camera took the picture at `path`, where it tells; says in the date box's
+    // tooltip where the date on show comes from.
+    [[nodiscard]] std::optional<QDate> cameraDate(const QString &path);
+    void tellDateSource(DateSource source);
+    // The thumbnail's tooltip: what the camera says of the picture on show.
+    [[nodiscard]] QString cameraDescription();
 
     // Folders (tarvik_folders.cpp): Enter in the folder list, the drive list losing the focus.
     void Dir1_Open();

@@ -131,5 +131,7 @@ void tarvik::showPictureMenu(const QPoint &globalPosition)
     menu->setObjectName(u"pictureMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(editTitle);
+    if (m_host.camera)
+        menu->addAction(takeSubjects);
     menu->popup(globalPosition);
 }

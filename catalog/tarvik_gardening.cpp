@@ -40,6 +40,10 @@ void tarvik::sublist_ContextMenu(const QPoint &position)
     menu->setObjectName(u"gardeningMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     addGardening(menu, item->text(), true);
+    if (m_host.camera && !m_context->shownName().isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(takeSubjects);
+    }
     menu->popup(sublist->viewport()->mapToGlobal(position));
 }
 

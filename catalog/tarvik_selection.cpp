@@ -97,13 +97,21 @@ void tarvik::showRecordOf(const QString &name)
     picdescription->setText(record.description);
     subjects->addItems(record.subjects);
 
-    if (!record.date) {
+    // Without a date in the name, the date the camera took the picture; then the file's time,
+    // which for many copies is the time of the copy.
+    if (record.date) {
+        tellDateSource(DateSource::Name);
+    } else if (const std::optional<QDate> taken = cameraDate(path); taken) {
+        dtpick->setDate(*taken);
+        tellDateSource(DateSource::Taken);
+    } else {
         const Result<QDateTime> modified = m_host.files.lastModified(path);
         if (!modified) {
             m_host.reporter.report(modified.error());
             return;
         }
         dtpick->setDate(modified->date());
+        tellDateSource(DateSource::FileTime);
     }
 
     if (piclocation->Text().isEmpty())

@@ -196,6 +196,8 @@ struct CatalogFixture
     FakeFolderWatcher watcher;
     // When set, keeps the steps of many renames and the undo histories.
     Journal *journal = nullptr;
+    // When set, reads what the camera wrote into the pictures.
+    CameraMetadataReader *camera = nullptr;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
@@ -208,7 +210,8 @@ struct CatalogFixture
                 launcher,
                 questioner,
                 watcher,
-                journal};
+                journal,
+                camera};
     }
 
     tarvik &open()

@@ -1,0 +1,110 @@
+// What the camera, or another photo program, wrote into the picture: the date it was taken, the
+// keywords, the camera and the exposure. Read only; nothing is ever written into a picture.
+
+#include "tarvik.h"
+
+#include "camerametadata.h"
+#include "catalogcontext.h"
+#include "catalogmessages.h"
+#include "datepicker.h"
+#include "filelist.h"
+#include "foldermodel.h"
+#include "imagebox.h"
+#include "messagereporter.h"
+#include "pathnames.h"
+#include "titlenote.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+void tarvik::createCameraActions()
+{
+    takeSubjects = new QAction(CatalogMessages::takeSubjects(), this);
+    takeSubjects->setObjectName(u"takeSubjects"_s);
+    connect(takeSubjects, &QAction::triggered, this, &tarvik::takeSubjects_Triggered);
+
+    // The record's subjects had no menu: it offers the picture's keywords.
+    subjects->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(subjects, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        if (m_context->shownName().isEmpty() || !m_host.camera)
+            return;
+        auto *menu = new QMenu(this);
+        menu->setObjectName(u"subjectsMenu"_s);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(takeSubjects);
+        menu->popup(subjects->viewport()->mapToGlobal(position));
+    });
+    // The thumbnail's tooltip is worked out when asked for: most pictures are never hovered.
+    Image1->installEventFilter(this);
+}
+
+std::optional<QDate> tarvik::cameraDate(const QString &path)
+{
+    if (!m_host.camera)
+        return std::nullopt;
+    // A picture whose metadata cannot be read has no camera date: its file's time serves, as for
+    // a picture without any.
+    const Result<CameraMetadata> metadata = m_host.camera->read(path);
+    if (!metadata || !metadata->taken || !metadata->taken->date().isValid() ||
+        metadata->taken->date() < dtpick->minimumDate() ||
+        metadata->taken->date() > dtpick->maximumDate())
+        return std::nullopt;
+    return metadata->taken->date();
+}
+
+void tarvik::tellDateSource(DateSource source)
+{
+    dtpick->setToolTip(CatalogMessages::dateSourceTip(int(source)));
+    dtpick->setAccessibleDescription(dtpick->toolTip());
+}
+
+QString tarvik::cameraDescription()
+{
+    const QString name = m_context->shownName();
+    if (name.isEmpty() || !m_host.camera)
+        return QString();
+    const Result<CameraMetadata> metadata =
+        m_host.camera->read(JoinPath(m_context->folder().path(), name));
+    if (!metadata)
+        return CatalogMessages::cameraUnreadable(metadata.error());
+    return CatalogMessages::cameraDescription(metadata->camera, metadata->lens, metadata->exposure,
+                                              metadata->pixels);
+}
+
+void tarvik::takeSubjects_Triggered()
+{
+    const QString name = m_context->shownName();
+    if (name.isEmpty() || !m_host.camera)
+        return;
+    const Result<CameraMetadata> metadata =
+        m_host.camera->read(JoinPath(m_context->folder().path(), name));
+    if (!metadata) {
+        m_host.reporter.report(CatalogMessages::keywordsUnreadable(name, metadata.error()));
+        return;
+    }
+    QStringList held;
+    for (int i = 0; i < subjects->count(); ++i)
+        held.append(subjects->item(i)->text());
+    QStringList added;
+    for (QString keyword : metadata->keywords) {
+        // A keyword holding the record's separator would become two subjects.
+        keyword.replace(fieldSeparator(), u","_s);
+        if (!keyword.isEmpty() && !held.contains(keyword) && !added.contains(keyword))
+            added.append(keyword);
+    }
+    if (added.isEmpty()) {
+        m_titleNote->show(metadata->keywords.isEmpty() ? CatalogMessages::noKeywords()
+                                                       : CatalogMessages::keywordsHeld());
+        return;
+    }
+    subjects->addItems(added);
+    m_changed = true;
+    // One save, as "Save Changes" makes it: undone by Ctrl+Z.
+    update_Click();
+}

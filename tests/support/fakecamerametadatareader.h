@@ -1,0 +1,25 @@
+#pragma once
+
+// What the camera wrote into each picture, given by the test by file name; a picture not given
+// holds nothing, and `failing` makes every read fail.
+
+#include "camerametadata.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+class FakeCameraMetadataReader : public CameraMetadataReader
+{
+public:
+    QHash<QString, CameraMetadata> pictures;
+    bool failing = false;
+    QStringList asked;
+
+    Result<CameraMetadata> read(const QString &path) override
+    {
+        asked.append(path);
+        if (failing)
+            return Result<CameraMetadata>::failure(QStringLiteral("the metadata is damaged"));
+        return pictures.value(QFileInfo(path).fileName());
+    }
+};
