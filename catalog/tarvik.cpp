@@ -24,12 +24,12 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -79,7 +79,7 @@ QPushButton *designButton(QWidget *parent, const QString &name, const QString &c
 
 tarvik::tarvik(const CatalogHost &host, QWidget *parent)
     : QWidget(parent), m_host(host),
-      m_context(new CatalogContext(host.files, host.watcher, host.journal, this))
+      m_context(new CatalogContext(host.files, host.watcher, host.journal, host.camera, this))
 {
     setObjectName(u"tarvik"_s);
     setWindowTitle(tr("Tarvik tool"));
@@ -153,7 +153,9 @@ void tarvik::createControls()
     piclocation = placeControl(new ComboBox(this), u"piclocation"_s, 256, 320, 249, 21, regular);
     piclocation->setText(u"piclocation"_s);
     piclocation->setToolTip(tr("The picture's location. Typing offers the locations of the "
-                               "folder's pictures; Enter or Tab accepts the one offered."));
+                               "folder's pictures; Enter or Tab accepts the one offered. The "
+                               "list shows first, above a line, the locations of pictures taken "
+                               "near this one, by the GPS positions their cameras wrote."));
 
     Label4 = designLabel(this, u"Label4"_s, tr("Description"), 0, 344, 65, 17, bold);
     picdescription =

@@ -210,6 +210,9 @@ private:
     void tellDateSource(DateSource source);
     // The thumbnail's tooltip: what the camera says of the picture on show.
     [[nodiscard]] QString cameraDescription();
+    // Offers first in the location box's list the locations of the folder's pictures taken near
+    // the picture on show, by their GPS positions; never fills the box.
+    void offerNearbyLocations();
 
     // Folders (tarvik_folders.cpp): Enter in the folder list, the drive list losing the focus.
     void Dir1_Open();

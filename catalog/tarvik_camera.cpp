@@ -6,11 +6,13 @@
 #include "camerametadata.h"
 #include "catalogcontext.h"
 #include "catalogmessages.h"
+#include "combobox.h"
 #include "datepicker.h"
 #include "filelist.h"
 #include "foldermodel.h"
 #include "imagebox.h"
 #include "messagereporter.h"
+#include "nearbylocations.h"
 #include "pathnames.h"
 #include "titlenote.h"
 
@@ -42,6 +44,23 @@ void tarvik::createCameraActions()
     });
     // The thumbnail's tooltip is worked out when asked for: most pictures are never hovered.
     Image1->installEventFilter(this);
+    if (NearbyLocations *nearby = m_context->nearby())
+        connect(nearby, &NearbyLocations::surveyed, this, &tarvik::offerNearbyLocations);
+}
+
+void tarvik::offerNearbyLocations()
+{
+    QStringList offered;
+    const QString name = m_context->shownName();
+    NearbyLocations *nearby = m_context->nearby();
+    // Read only where some picture of the folder has both a location and a position.
+    if (nearby && nearby->hasPositions() && !name.isEmpty()) {
+        const Result<CameraMetadata> metadata =
+            m_host.camera->read(JoinPath(m_context->folder().path(), name));
+        if (metadata && metadata->position)
+            offered = nearby->near(*metadata->position);
+    }
+    piclocation->setFrontEntries(offered);
 }
 
 std::optional<QDate> tarvik::cameraDate(const QString &path)

@@ -118,6 +118,7 @@ void tarvik::showRecordOf(const QString &name)
         piclocation->setText(locationPlaceholder.toString());
     m_context->setRecordComplete(true);
     m_context->setShownRecord(name, recordFromFields(name));
+    offerNearbyLocations();
 }
 
 void tarvik::thumbnails_Decoded(const Result<PictureRef> &loaded)
@@ -148,6 +149,7 @@ void tarvik::ShowEmptyRecord()
     // The extension box keeps what the known lists left in it: the last listed file's extension.
     dtpick->showNoDate();
     piclocation->setText(QString());
+    piclocation->setFrontEntries({});
     picdescription->setText(QString());
     subjects->clear();
     showEditState();

@@ -4,11 +4,30 @@
 #include "wheelguard.h"
 
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
 
-ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
+// The entries of the list without those in front of it, for completion.
+class ComboBox::ListRows : public QSortFilterProxyModel
+{
+public:
+    explicit ListRows(const int &front, QObject *parent)
+        : QSortFilterProxyModel(parent), m_front(front)
+    {
+    }
+    void frontChanged() { invalidateFilter(); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &) const override { return row >= m_front; }
+
+private:
+    const int &m_front;
+};
+
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), m_listRows(new ListRows(m_front, this))
 {
     setEditable(true);
-    setLineEdit(new CompletingLineEdit(model(), this));
+    m_listRows->setSourceModel(model());
+    setLineEdit(new CompletingLineEdit(m_listRows, this));
     // The text part completes on its own; the combo box's completer would change the letter case
     // of a text that matches an entry whenever the box loses the focus.
     setCompleter(nullptr);
@@ -33,6 +52,8 @@ void ComboBox::setText(const QString &text)
 void ComboBox::clearListAndText()
 {
     clear();
+    m_front = 0;
+    m_listRows->frontChanged();
     clearEditText();
 }
 
@@ -58,10 +79,36 @@ void ComboBox::append(const QStringList &entries)
 
 void ComboBox::insertEntry(int index, const QString &entry)
 {
-    keepingText([this, index, &entry] { insertItem(index, entry); });
+    keepingText([this, index, &entry] { insertItem(m_front + index, entry); });
 }
 
 void ComboBox::removeEntry(int index)
 {
-    keepingText([this, index] { removeItem(index); });
+    keepingText([this, index] { removeItem(m_front + index); });
+}
+
+void ComboBox::setFrontEntries(const QStringList &entries)
+{
+    if (entries == frontEntries())
+        return;
+    keepingText([this, &entries] {
+        while (m_front > 0) {
+            removeItem(0);
+            --m_front;
+        }
+        if (!entries.isEmpty()) {
+            insertItems(0, entries);
+            insertSeparator(int(entries.size()));
+            m_front = int(entries.size()) + 1;
+        }
+    });
+    m_listRows->frontChanged();
+}
+
+QStringList ComboBox::frontEntries() const
+{
+    QStringList entries;
+    for (int row = 0; row + 1 < m_front; ++row)
+        entries.append(itemText(row));
+    return entries;
 }

@@ -2,6 +2,7 @@
 
 #include "diskfollower.h"
 #include "foldermodel.h"
+#include "nearbylocations.h"
 #include "picturerecord.h"
 #include "renamepipeline.h"
 
@@ -14,7 +15,7 @@ constexpr qsizetype mostIndexChanges = 256;
 } // namespace
 
 CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, Journal *journal,
-                               QObject *parent)
+                               CameraMetadataReader *camera, QObject *parent)
     : QObject(parent), m_folder(new FolderModel(files, this)),
       m_follower(new DiskFollower(watcher, *m_folder, this)),
       m_renames(new RenamePipeline(files, m_follower, journal, this)),
@@ -24,6 +25,11 @@ CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, Journ
     // follow a change before the views show it.
     connect(m_folder, &FolderModel::aboutToChange, this, &CatalogContext::folder_AboutToChange);
     connect(m_folder, &FolderModel::changed, this, &CatalogContext::folder_Changed);
+    if (camera) {
+        m_nearby = new NearbyLocations(*camera, this);
+        connect(m_folder, &FolderModel::listed, this,
+                [this] { m_nearby->survey(m_folder->path(), m_folder->names(), m_separator); });
+    }
     connect(m_renames, &RenamePipeline::renamed, this,
             [this](const QString &folder, const QList<std::pair<QString, QString>> &renames) {
                 if (folder != m_folder->path())
@@ -51,6 +57,11 @@ DiskFollower &CatalogContext::follower() const
 RenamePipeline &CatalogContext::renames() const
 {
     return *m_renames;
+}
+
+NearbyLocations *CatalogContext::nearby() const
+{
+    return m_nearby;
 }
 
 QString CatalogContext::separator() const

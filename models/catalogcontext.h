@@ -17,6 +17,8 @@ class FileService;
 class FolderModel;
 class FolderWatcher;
 class Journal;
+class CameraMetadataReader;
+class NearbyLocations;
 class RenamePipeline;
 struct ListedChange;
 
@@ -28,14 +30,18 @@ class CatalogContext : public QObject
     Q_OBJECT
 
 public:
-    // `journal`, when given, keeps the steps of many renames and the undo histories.
+    // `journal`, when given, keeps the steps of many renames and the undo histories; `camera`,
+    // when given, reads where the pictures were taken.
     CatalogContext(FileService &files, FolderWatcher &watcher, Journal *journal = nullptr,
-                   QObject *parent = nullptr);
+                   CameraMetadataReader *camera = nullptr, QObject *parent = nullptr);
     ~CatalogContext() override;
 
     FolderModel &folder() const;
     DiskFollower &follower() const;
     RenamePipeline &renames() const;
+    // Where the pictures of the folder that carry a location were taken, surveyed each time the
+    // folder is listed; none without a camera reader.
+    NearbyLocations *nearby() const;
 
     // The record's field separator.
     [[nodiscard]] QString separator() const;
@@ -89,6 +95,7 @@ private:
     FolderModel *m_folder;
     DiskFollower *m_follower;
     RenamePipeline *m_renames;
+    NearbyLocations *m_nearby = nullptr;
     QString m_separator;
 
     KnownValueCounts m_known;

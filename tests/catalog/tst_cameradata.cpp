@@ -4,11 +4,13 @@
 
 #include "catalogfixture.h"
 
+#include "combobox.h"
 #include "datepicker.h"
 #include "fakecamerametadatareader.h"
 #include "imagebox.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QToolTip>
 
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void dateWhereTheNameHasNone();
     void keywordsBecomeSubjectsInOneSave();
     void thumbnailTellsTheCamera();
+    void locationsTakenNearbyComeFirst();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -30,7 +33,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<CatalogFixture> m_fixture;
-    FakeCameraMetadataReader m_camera;
+    std::unique_ptr<FakeCameraMetadataReader> m_reader;
+    FakeCameraMetadataReader &m_camera() { return *m_reader; }
     const QDateTime m_fileTime{QDate(2019, 8, 30), QTime(18, 5)};
 };
 
@@ -38,14 +42,15 @@ void tst_CameraData::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_fixture = std::make_unique<CatalogFixture>();
-    m_camera = {};
-    m_fixture->camera = &m_camera;
+    m_reader = std::make_unique<FakeCameraMetadataReader>();
+    m_fixture->camera = m_reader.get();
 }
 
 void tst_CameraData::cleanup()
 {
     m_fixture.reset();
     m_folder.reset();
+    m_reader.reset();
 }
 
 tarvik &tst_CameraData::openWith(const QStringList &names)
@@ -68,8 +73,8 @@ void tst_CameraData::dateWhereTheNameHasNone_data()
     QTest::newRow("the name's date first")
         << u"Harbour;2003-7-4;Bay;;.jpg"_s << true << false << QDate(2003, 7, 4)
         << u"The picture's date, from its name."_s;
-    QTest::newRow("taken by the camera") << u"IMG_0042.JPG"_s << true << false << taken
-                                         << u"Taken:"_s;
+    QTest::newRow("taken by the camera")
+        << u"IMG_0042.JPG"_s << true << false << taken << u"Taken:"_s;
     QTest::newRow("no camera date: the file's time")
         << u"IMG_0042.JPG"_s << false << false << m_fileTime.date() << u"File time:"_s;
     QTest::newRow("metadata that cannot be read: the file's time")
@@ -85,10 +90,9 @@ void tst_CameraData::dateWhereTheNameHasNone()
     QFETCH(QString, tipStart);
 
     if (hasTaken)
-        m_camera.pictures.insert(
-            name, {.taken = QDateTime(QDate(2017, 3, 12), QTime(14, 30)),
-                   .takenFrom = CameraMetadata::TakenFrom::Original});
-    m_camera.failing = failing;
+        m_camera().pictures.insert(name, {.taken = QDateTime(QDate(2017, 3, 12), QTime(14, 30)),
+                                          .takenFrom = CameraMetadata::TakenFrom::Original});
+    m_camera().failing = failing;
     tarvik &window = openWith({name});
     QVERIFY(clickFile(*window.File1, name));
     QCOMPARE(window.dtpick->date(), shown);
@@ -106,7 +110,7 @@ void tst_CameraData::dateWhereTheNameHasNone()
 void tst_CameraData::keywordsBecomeSubjectsInOneSave()
 {
     const QString name = u"Harbour;2003-7-4;Bay;;sea.jpg"_s;
-    m_camera.pictures.insert(name, {.keywords = {u"sea"_s, u"Boats"_s, u"sky;clouds"_s}});
+    m_camera().pictures.insert(name, {.keywords = {u"sea"_s, u"Boats"_s, u"sky;clouds"_s}});
     tarvik &window = openWith({name, u"later.jpg"_s});
     QVERIFY(clickFile(*window.File1, name));
 
@@ -120,7 +124,7 @@ void tst_CameraData::keywordsBecomeSubjectsInOneSave()
 
     // Nothing to take: the title says so and the name stays.
     QVERIFY(clickFile(*window.File1, name));
-    m_camera.pictures.insert(name, {});
+    m_camera().pictures.insert(name, {});
     window.takeSubjects->trigger();
     QCOMPARE(namesIn(folder()), (QStringList{name, u"later.jpg"_s}));
     QVERIFY2(window.windowTitle().contains(u"no keywords"_s), qPrintable(window.windowTitle()));
@@ -129,10 +133,10 @@ void tst_CameraData::keywordsBecomeSubjectsInOneSave()
 void tst_CameraData::thumbnailTellsTheCamera()
 {
     const QString name = u"IMG_0042.JPG"_s;
-    m_camera.pictures.insert(name, {.camera = u"Canon EOS 5D"_s,
-                                    .lens = u"EF50mm f/1.4 USM"_s,
-                                    .exposure = u"1/250 s, f/8, ISO 200, 50 mm"_s,
-                                    .pixels = QSize(4368, 2912)});
+    m_camera().pictures.insert(name, {.camera = u"Canon EOS 5D"_s,
+                                      .lens = u"EF50mm f/1.4 USM"_s,
+                                      .exposure = u"1/250 s, f/8, ISO 200, 50 mm"_s,
+                                      .pixels = QSize(4368, 2912)});
     tarvik &window = openWith({name});
     QVERIFY(clickFile(*window.File1, name));
     const QPoint middle = window.Image1->rect().center();
@@ -141,6 +145,39 @@ void tst_CameraData::thumbnailTellsTheCamera()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), u"Camera: Canon EOS 5D\nLens: EF50mm f/1.4 USM\nExposure: 1/250 s, "
                                "f/8, ISO 200, 50 mm\n4368 \u00d7 2912 pixels"_s);
+}
+
+void tst_CameraData::locationsTakenNearbyComeFirst()
+{
+    // About 111 m a thousandth of a degree of latitude.
+    const GeoPosition harbour{59.9000, 10.7000};
+    const auto north = [&harbour](double metres) {
+        return GeoPosition{harbour.latitude + metres / 111195.0, harbour.longitude};
+    };
+    const QString shown = u"IMG_0042.JPG"_s;
+    m_camera().pictures.insert(u"a;2003-7-4;Pier;;.jpg"_s, {.position = north(150)});
+    m_camera().pictures.insert(u"b;2003-7-4;Bay;;.jpg"_s, {.position = north(30)});
+    m_camera().pictures.insert(u"c;2003-7-4;Fjord;;.jpg"_s, {.position = north(5000)});
+    m_camera().pictures.insert(u"d;2003-7-4;Bay;;.jpg"_s, {.position = north(400)});
+    m_camera().pictures.insert(shown, {.position = harbour});
+    tarvik &window = openWith({u"a;2003-7-4;Pier;;.jpg"_s, u"b;2003-7-4;Bay;;.jpg"_s,
+                               u"c;2003-7-4;Fjord;;.jpg"_s, u"d;2003-7-4;Bay;;.jpg"_s, shown});
+    // The folder's positions are read beside the window; the picture shown then gets its offer.
+    QVERIFY(clickFile(*window.File1, shown));
+    QTRY_COMPARE(window.piclocation->frontEntries(), (QStringList{u"Bay"_s, u"Pier"_s}));
+    // Offered, never filled in.
+    QCOMPARE(window.piclocation->Text(), locationPlaceholder.toString());
+    QVERIFY(!window.unsavedmark->isVisible());
+    // Far from the others, a picture is offered its own location alone.
+    QVERIFY(clickFile(*window.File1, u"c;2003-7-4;Fjord;;.jpg"_s));
+    QCOMPARE(window.piclocation->frontEntries(), QStringList{u"Fjord"_s});
+    // Nearest first: its own location, then Bay's picture 120 m away.
+    QVERIFY(clickFile(*window.File1, u"a;2003-7-4;Pier;;.jpg"_s));
+    QCOMPARE(window.piclocation->frontEntries(), (QStringList{u"Pier"_s, u"Bay"_s}));
+    // A picture without a position is offered nothing.
+    m_camera().pictures.remove(shown);
+    QVERIFY(clickFile(*window.File1, shown));
+    QCOMPARE(window.piclocation->frontEntries(), QStringList());
 }
 
 QTEST_MAIN(tst_CameraData)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "camerametadata.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+#include <utility>
+
+// A location of the records and where one of its pictures was taken.
+using LocatedPosition = std::pair<QString, GeoPosition>;
+
+// The distance in metres between two places on the earth (great circle, mean radius).
+[[nodiscard]] double DistanceInMetres(GeoPosition a, GeoPosition b);
+
+// The locations of `located` with a picture within `radius` metres of `position`, each once,
+// nearest first.
+[[nodiscard]] QStringList LocationsNear(const QList<LocatedPosition> &located, GeoPosition position,
+                                        double radius);
+
+// Where the pictures of the folder shown that carry a location were taken, read off the window's
+// thread from what their cameras wrote, so that the location of a picture taken nearby can be
+// offered for one without a location. A survey of another folder drops the one under way.
+class NearbyLocations : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How near counts: about the size of a harbour or a village square.
+    static constexpr double radius = 200;
+
+    // `reader` is used from a worker thread as well.
+    explicit NearbyLocations(CameraMetadataReader &reader, QObject *parent = nullptr);
+    ~NearbyLocations() override;
+
+    // Reads anew the positions of the pictures `names` of `folder` whose records carry a
+    // location, fields joined by `separator`.
+    void survey(const QString &folder, const QStringList &names, QStringView separator);
+    // The locations with a picture near `position`, nearest first, of the last survey done.
+    [[nodiscard]] QStringList near(GeoPosition position) const;
+    // Whether the last survey done found any picture with both a location and a position.
+    [[nodiscard]] bool hasPositions() const;
+
+Q_SIGNALS:
+    // A survey is done.
+    void surveyed();
+
+private:
+    struct Survey;
+    void stop();
+
+    CameraMetadataReader &m_reader;
+    QThreadPool m_workers;
+    std::shared_ptr<Survey> m_running;
+    QList<LocatedPosition> m_located;
+};
