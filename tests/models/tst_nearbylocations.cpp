@@ -1,0 +1,65 @@
+// Which locations lie near a picture: distances on the earth, and the locations within the radius,
+// each once, nearest first.
+
+#include "nearbylocations.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(GeoPosition)
+
+class tst_NearbyLocations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void distance_data();
+    void distance();
+    void locationsNear();
+};
+
+void tst_NearbyLocations::distance_data()
+{
+    QTest::addColumn<GeoPosition>("a");
+    QTest::addColumn<GeoPosition>("b");
+    QTest::addColumn<double>("metres");
+
+    // A degree of latitude is 111.195 km on a sphere of the earth's mean radius; a degree of
+    // longitude as much on the equator and half of it at 60 degrees.
+    QTest::newRow("same place") << GeoPosition{48.85, 2.35} << GeoPosition{48.85, 2.35} << 0.0;
+    QTest::newRow("a degree north") << GeoPosition{10, 20} << GeoPosition{11, 20} << 111195.0;
+    QTest::newRow("a degree east on the equator")
+        << GeoPosition{0, 179.5} << GeoPosition{0, -179.5} << 111195.0;
+    QTest::newRow("a degree east at 60 degrees")
+        << GeoPosition{60, 5} << GeoPosition{60, 6} << 55596.0;
+    QTest::newRow("south and west")
+        << GeoPosition{-33.8568, 151.2153} << GeoPosition{-33.8568 - 0.0018, 151.2153} << 200.15;
+}
+
+void tst_NearbyLocations::distance()
+{
+    QFETCH(GeoPosition, a);
+    QFETCH(GeoPosition, b);
+    QFETCH(double, metres);
+    QVERIFY2(std::abs(DistanceInMetres(a, b) - metres) < 1.0 + metres * 1e-4,
+             qPrintable(QString::number(DistanceInMetres(a, b))));
+}
+
+void tst_NearbyLocations::locationsNear()
+{
+    const GeoPosition here{59.9, 10.7};
+    const auto north = [&here](double metres) {
+        return GeoPosition{here.latitude + metres / 111195.0, here.longitude};
+    };
+    const QList<LocatedPosition> located{{u"Pier"_s, north(150)}, {u"Bay"_s, north(400)},
+                                         {u"Bay"_s, north(30)},   {u"Fjord"_s, north(201)},
+                                         {u"Quay"_s, north(-80)}, {u"Pier"_s, north(10)}};
+    // Each location once, by its nearest picture.
+    QCOMPARE(LocationsNear(located, here, 200), (QStringList{u"Pier"_s, u"Bay"_s, u"Quay"_s}));
+    QCOMPARE(LocationsNear(located, north(5000), 200), QStringList());
+    QCOMPARE(LocationsNear({}, here, 200), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_NearbyLocations)
+#include "tst_nearbylocations.moc"
