@@ -221,6 +221,58 @@ The rest is offered again at the next start.</source>
 
 Der Rest wird beim nächsten Start wieder angeboten.</translation>
     </message>
+    <message>
+        <source>Take Subjects from the Picture</source>
+        <translation>Stichwörter aus dem Bild übernehmen</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s date, from its name.</source>
+        <translation>Das Datum des Bildes, aus seinem Namen.</translation>
+    </message>
+    <message>
+        <source>Taken: the name holds no date yet, so this is the date the camera took the picture. &quot;Save Changes&quot; writes it into the name.</source>
+        <translation>Aufgenommen: Der Name enthält noch kein Datum, daher ist dies das Datum, an dem die Kamera das Bild aufnahm. „Save Changes“ schreibt es in den Namen.</translation>
+    </message>
+    <message>
+        <source>File time: the name holds no date yet and the camera gave none, so this is the date the file was last changed, for many copies the day they were copied. Check it before saving.</source>
+        <translation>Dateizeit: Der Name enthält noch kein Datum und die Kamera gab keines an, daher ist dies das Datum der letzten Änderung der Datei, bei vielen Kopien der Tag des Kopierens. Vor dem Speichern prüfen.</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Kamera: %1</translation>
+    </message>
+    <message>
+        <source>Lens: %1</source>
+        <translation>Objektiv: %1</translation>
+    </message>
+    <message>
+        <source>Exposure: %1</source>
+        <translation>Belichtung: %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>The picture says nothing of the camera that took it.</source>
+        <translation>Das Bild sagt nichts über die Kamera, die es aufnahm.</translation>
+    </message>
+    <message>
+        <source>What the camera wrote into the picture cannot be read: %1.</source>
+        <translation>Was die Kamera in das Bild schrieb, kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The keywords of &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Stichwörter von „%1“ können nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the picture holds no keywords</source>
+        <translation>das Bild enthält keine Stichwörter</translation>
+    </message>
+    <message>
+        <source>the record holds every keyword of the picture</source>
+        <translation>der Eintrag enthält jedes Stichwort des Bildes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>
@@ -980,10 +1032,6 @@ Der Rest wird beim nächsten Start wieder angeboten.</translation>
         <translation>Einen anderen Ordner wählen: Die Pfeiltasten bewegen sich in der Ordnerliste, die Eingabetaste öffnet den gewählten Ordner.</translation>
     </message>
     <message>
-        <source>The picture&apos;s location. Typing offers the locations of the folder&apos;s pictures; Enter or Tab accepts the one offered.</source>
-        <translation>Der Ort des Bildes. Beim Tippen werden die Orte der Bilder des Ordners vorgeschlagen; die Eingabe- oder Tabulatortaste übernimmt den Vorschlag.</translation>
-    </message>
-    <message>
         <source>About this program (F1)</source>
         <translation>Über dieses Programm (F1)</translation>
     </message>
@@ -998,6 +1046,10 @@ Der Rest wird beim nächsten Start wieder angeboten.</translation>
     <message>
         <source>A new subject for the picture: Enter adds it and leaves the box ready for the next; Enter in the empty box saves. Leaving the box adds what it holds. Known subjects are listed under the box as you type: Enter, Tab or a click takes the one chosen.</source>
         <translation>Ein neues Stichwort für das Bild: Die Eingabetaste fügt es hinzu und macht das Feld für das nächste bereit; die Eingabetaste im leeren Feld speichert. Beim Verlassen des Feldes wird hinzugefügt, was es enthält. Bekannte Stichwörter erscheinen beim Tippen unter dem Feld: Die Eingabetaste, Tab oder ein Klick übernimmt das gewählte.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s location. Typing offers the locations of the folder&apos;s pictures; Enter or Tab accepts the one offered. The list shows first, above a line, the locations of pictures taken near this one, by the GPS positions their cameras wrote.</source>
+        <translation>Der Ort des Bildes. Beim Tippen werden die Orte der Bilder des Ordners angeboten; die Eingabetaste oder Tab übernimmt den angebotenen. Die Liste zeigt zuerst, über einer Linie, die Orte von Bildern, die in der Nähe dieses Bildes aufgenommen wurden, nach den GPS-Positionen, die ihre Kameras schrieben.</translation>
     </message>
 </context>
 </TS>
