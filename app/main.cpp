@@ -45,12 +45,14 @@ int refuse(const QString &error)
     return 1;
 }
 
-// The catalogue of `folder` on standard output, as it is: the CSV's line ends are its own.
-int exportCatalogue(const QString &folder, ExportFormat format, CsvStyle style)
+// The catalogue of `folder` on standard output, as it is: the CSV's line ends are its own. With
+// `camera`, a name without a date takes the date the camera wrote into the picture.
+int exportCatalogue(const QString &folder, ExportFormat format, CsvStyle style,
+                    CameraMetadataReader *camera)
 {
     QtFileService files;
     const Result<QByteArray> exported =
-        ExportCatalogue(files, FullFolderPath(folder), format, style);
+        ExportCatalogue(files, FullFolderPath(folder), format, style, camera);
     if (!exported)
         return refuse(exported.error());
 #ifdef Q_OS_WIN
@@ -77,8 +79,12 @@ int answerWithoutWindow(int argc, char *argv[])
     case CommandLine::Action::ShowVersion:
         write(stdout, CommandLineVersion());
         return 0;
-    case CommandLine::Action::Export:
-        return exportCatalogue(command.path, command.format, command.csvStyle);
+    case CommandLine::Action::Export: {
+        // The reader of what cameras write into pictures goes here once the program has one;
+        // without it the export gives no camera dates, and the file's time as before.
+        CameraMetadataReader *const cameraReader = nullptr;
+        return exportCatalogue(command.path, command.format, command.csvStyle, cameraReader);
+    }
     case CommandLine::Action::Tidy:
     case CommandLine::Action::FinishInterrupted:
     case CommandLine::Action::PutBackInterrupted: {

@@ -9,8 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView columns[] = {u"file_name", u"title",       u"date",     u"date_source",
-                                   u"location",  u"description", u"subjects", u"name_not_utf8"};
+constexpr QStringView columns[] = {u"file_name",   u"title",         u"date",
+                                   u"date_source", u"location",      u"description",
+                                   u"subjects",    u"name_not_utf8", u"taken"};
 
 constexpr QStringView subjectSeparator = u"; ";
 
@@ -32,7 +33,15 @@ std::array<char16_t, 10> isoDate(QDate date)
 
 QStringView dateSourceName(CatalogueRow::DateSource source)
 {
-    return source == CatalogueRow::DateSource::Name ? u"name" : u"file";
+    switch (source) {
+    case CatalogueRow::DateSource::Name:
+        return u"name";
+    case CatalogueRow::DateSource::File:
+        return u"file";
+    case CatalogueRow::DateSource::Taken:
+        return u"taken";
+    }
+    return {};
 }
 
 // The first characters that make a spreadsheet read a cell as a formula. A tab or a carriage
@@ -69,6 +78,8 @@ void appendCsvField(QString &out, QStringView field, CsvStyle style)
 void appendCsvRow(QString &out, const CatalogueRow &row, CsvStyle style)
 {
     const std::array<char16_t, 10> date = isoDate(row.date);
+    const std::array<char16_t, 10> taken =
+        row.taken ? isoDate(*row.taken) : std::array<char16_t, 10>{};
     // One subject is shared, not copied.
     const QString subjects =
         row.subjects.size() == 1 ? row.subjects.first() : row.subjects.join(subjectSeparator);
@@ -79,7 +90,9 @@ void appendCsvRow(QString &out, const CatalogueRow &row, CsvStyle style)
                                   row.location,
                                   row.description,
                                   subjects,
-                                  row.strayBytes ? u"yes" : u"no"};
+                                  row.strayBytes ? u"yes" : u"no",
+                                  row.taken ? QStringView(taken.data(), taken.size())
+                                            : QStringView()};
     for (const QStringView &field : fields) {
         if (&field != fields)
             out.append(u',');
@@ -153,6 +166,13 @@ void appendJsonRow(QString &out, const CatalogueRow &row)
     out.append(u']');
     appendJsonKey(out, 7);
     out.append(row.strayBytes ? u"true" : u"false");
+    appendJsonKey(out, 8);
+    if (row.taken) {
+        const std::array<char16_t, 10> taken = isoDate(*row.taken);
+        appendJsonString(out, QStringView(taken.data(), taken.size()));
+    } else {
+        out.append(u"null");
+    }
     out.append(u'}');
 }
 

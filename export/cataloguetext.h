@@ -11,14 +11,17 @@
 
 // The catalogue as text for other programs, UTF-8 encoded. Both formats have the same columns, in
 // this order, named as in the CSV header:
-//   file_name, title, date (yyyy-mm-dd), date_source ("name" or "file"), location, description,
-//   subjects, name_not_utf8
+//   file_name, title, date (yyyy-mm-dd), date_source ("name", "file" or "taken"), location,
+//   description, subjects, name_not_utf8, taken (yyyy-mm-dd, the camera's date)
+// New columns go at the end, so that a program reading them by position goes on finding them.
 enum class ExportFormat
 {
     // RFC 4180: a header row, fields quoted where they hold a comma, a quote or a line break,
-    // lines ended by CR LF; the subjects joined by "; ", name_not_utf8 "yes" or "no".
+    // lines ended by CR LF; the subjects joined by "; ", name_not_utf8 "yes" or "no", taken empty
+    // where there is none.
     Csv,
-    // One array of objects, one object a line; the subjects an array, name_not_utf8 a boolean.
+    // One array of objects, one object a line; the subjects an array, name_not_utf8 a boolean,
+    // taken null where there is none.
     Json,
 };
 

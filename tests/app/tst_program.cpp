@@ -150,10 +150,10 @@ void tst_Program::exportsWithoutADisplay_data()
     QTest::addColumn<QByteArray>("output");
 
     const QByteArray csv = "file_name,title,date,date_source,location,description,subjects,"
-                           "name_not_utf8\r\n"
+                           "name_not_utf8,taken\r\n"
                            "\"Harbour;2003-7-4;Bay;Boats, coming in;boats;sea.jpg\","
-                           "Harbour,2003-07-04,name,Bay,\"Boats, coming in\",boats; sea,no\r\n"
-                           "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no\r\n";
+                           "Harbour,2003-07-04,name,Bay,\"Boats, coming in\",boats; sea,no,\r\n"
+                           "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no,\r\n";
     QTest::newRow("CSV for a spreadsheet") << QStringList{} << "\xef\xbb\xbf" + csv;
     QTest::newRow("raw CSV") << QStringList{u"--raw"_s} << csv;
     QTest::newRow("JSON") << QStringList{u"--format"_s, u"json"_s}
@@ -163,12 +163,12 @@ void tst_Program::exportsWithoutADisplay_data()
                                         "\"2003-07-04\", \"date_source\": \"name\", "
                                         "\"location\": \"Bay\", \"description\": \"Boats, "
                                         "coming in\", \"subjects\": [\"boats\", \"sea\"], "
-                                        "\"name_not_utf8\": false},\n"
+                                        "\"name_not_utf8\": false, \"taken\": null},\n"
                                         "  {\"file_name\": \"IMG_0042.JPG\", \"title\": "
                                         "\"IMG_0042\", \"date\": \"2011-12-24\", "
                                         "\"date_source\": \"file\", \"location\": \"\", "
                                         "\"description\": \"\", \"subjects\": [], "
-                                        "\"name_not_utf8\": false}\n"
+                                        "\"name_not_utf8\": false, \"taken\": null}\n"
                                         "]\n");
 }
 

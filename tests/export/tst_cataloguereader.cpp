@@ -1,7 +1,9 @@
 // The catalogue of a real folder: the pictures the window lists, in its order, each with the record
-// its name carries or the file's date; and what fails, in the file service's words.
+// its name carries, the camera's date or the file's date; and what fails, in the file service's
+// words.
 
 #include "cataloguereader.h"
+#include "fakecamerametadatareader.h"
 #include "fakefileservice.h"
 #include "qtfileservice.h"
 
@@ -26,12 +28,21 @@ bool writeFile(const QString &path, const QDateTime &modified)
            file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
+// What the camera reader of a case does: there is none, it reads the picture, or it fails.
+enum class Camera
+{
+    None,
+    Reads,
+    Fails,
+};
+
 // The rows of the folder, or the failure.
-Result<QList<CatalogueRow>> readRows(FileService &files, const QString &folder)
+Result<QList<CatalogueRow>> readRows(FileService &files, const QString &folder,
+                                     CameraMetadataReader *camera = nullptr)
 {
     QList<CatalogueRow> rows;
-    const Status read =
-        ReadCatalogue(files, folder, [&rows](const CatalogueRow &row) { rows.append(row); });
+    const Status read = ReadCatalogue(
+        files, folder, [&rows](const CatalogueRow &row) { rows.append(row); }, camera);
     if (!read)
         return Result<QList<CatalogueRow>>::failure(read.error());
     return rows;
@@ -45,6 +56,12 @@ QStringList fileNames(const QList<CatalogueRow> &rows)
     return names;
 }
 
+CameraMetadata takenOn(QDate date)
+{
+    return {.taken = QDateTime(date, QTime(14, 5)),
+            .takenFrom = CameraMetadata::TakenFrom::Original};
+}
+
 } // namespace
 
 class tst_CatalogueReader : public QObject
@@ -56,6 +73,9 @@ private Q_SLOTS:
 
     void listsPicturesInTheWindowsOrder();
     void rowsCarryTheRecordOrTheFilesDate();
+    void cameraDates_data();
+    void cameraDates();
+    void manyPicturesKeepTheWindowsOrder();
     void nameThatIsNotUtf8IsShownAndMarked();
     void exportsAsTheFormatAsks();
     void folderThatCannotBeReadFails();
@@ -114,6 +134,102 @@ void tst_CatalogueReader::rowsCarryTheRecordOrTheFilesDate()
                                         .dateSource = CatalogueRow::DateSource::File}));
 }
 
+void tst_CatalogueReader::cameraDates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reader");
+    // None where the picture holds no date.
+    QTest::addColumn<QDate>("cameraDate");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QDate>("taken");
+
+    const QString harbour = u"Harbour;2003-7-4;;.jpg"_s;
+    const QString camera = u"IMG_0042.JPG"_s;
+    const QDate holiday(2010, 5, 6);
+    const QDate fileDate = m_modified.date();
+    const int name = int(CatalogueRow::DateSource::Name);
+    const int file = int(CatalogueRow::DateSource::File);
+    const int taken = int(CatalogueRow::DateSource::Taken);
+
+    QTest::newRow("name with a date")
+        << harbour << int(Camera::Reads) << holiday << QDate(2003, 7, 4) << name << holiday;
+    QTest::newRow("name without a date")
+        << camera << int(Camera::Reads) << holiday << holiday << taken << holiday;
+    QTest::newRow("picture without a camera date")
+        << camera << int(Camera::Reads) << QDate() << fileDate << file << QDate();
+    QTest::newRow("camera date the date box cannot show")
+        << camera << int(Camera::Reads) << QDate(50, 1, 1) << fileDate << file << QDate();
+    QTest::newRow("metadata that cannot be read")
+        << camera << int(Camera::Fails) << holiday << fileDate << file << QDate();
+    QTest::newRow("no reader") << camera << int(Camera::None) << holiday << fileDate << file
+                               << QDate();
+    QTest::newRow("no reader, name with a date")
+        << harbour << int(Camera::None) << holiday << QDate(2003, 7, 4) << name << QDate();
+}
+
+// A name's date comes first, then the camera's, then the file's time, as in the window; the
+// camera's date is in its own column whatever the name holds.
+void tst_CatalogueReader::cameraDates()
+{
+    QFETCH(QString, name);
+    QFETCH(int, reader);
+    QFETCH(QDate, cameraDate);
+    QFETCH(QDate, date);
+    QFETCH(int, source);
+    QFETCH(QDate, taken);
+
+    QVERIFY(writeFile(m_folder->filePath(name), m_modified));
+    FakeCameraMetadataReader camera;
+    camera.failing = Camera(reader) == Camera::Fails;
+    camera.pictures.insert(name, cameraDate.isValid() ? takenOn(cameraDate) : CameraMetadata{});
+
+    QtFileService files;
+    const Result<QList<CatalogueRow>> rows =
+        readRows(files, m_folder->path(), Camera(reader) == Camera::None ? nullptr : &camera);
+    QVERIFY2(rows, qPrintable(rows.error()));
+    QCOMPARE(rows->size(), 1);
+    QCOMPARE(rows->at(0).date, date);
+    QCOMPARE(int(rows->at(0).dateSource), source);
+    QCOMPARE(rows->at(0).taken, taken.isValid() ? std::optional(taken) : std::nullopt);
+}
+
+// More pictures than are read at a time: the rows come in the window's order all the same, each
+// with its own camera's date, every picture read once.
+void tst_CatalogueReader::manyPicturesKeepTheWindowsOrder()
+{
+    FakeCameraMetadataReader camera;
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = i % 4 == 0 ? u"Walk %1;2001-2-%2;;.jpg"_s.arg(i).arg(1 + i % 28)
+                                        : u"IMG_%1.jpg"_s.arg(i);
+        QFile file(m_folder->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (i % 3 != 0)
+            camera.pictures.insert(name, takenOn(QDate(1990 + i % 30, 1 + i % 12, 1 + i % 28)));
+    }
+
+    QtFileService files;
+    const Result<QList<CatalogueRow>> without = readRows(files, m_folder->path());
+    QVERIFY2(without, qPrintable(without.error()));
+    const Result<QList<CatalogueRow>> with = readRows(files, m_folder->path(), &camera);
+    QVERIFY2(with, qPrintable(with.error()));
+
+    QList<CatalogueRow> expected = without.value();
+    for (CatalogueRow &row : expected) {
+        const auto given = camera.pictures.constFind(row.fileName);
+        if (given == camera.pictures.cend())
+            continue;
+        row.taken = given->taken->date();
+        if (row.dateSource == CatalogueRow::DateSource::File) {
+            row.date = *row.taken;
+            row.dateSource = CatalogueRow::DateSource::Taken;
+        }
+    }
+    QCOMPARE(with->size(), 3000);
+    QCOMPARE(with.value(), expected);
+    QCOMPARE(camera.asked.size(), 3000);
+}
+
 void tst_CatalogueReader::nameThatIsNotUtf8IsShownAndMarked()
 {
 #if defined(Q_OS_UNIX)
@@ -147,8 +263,8 @@ void tst_CatalogueReader::exportsAsTheFormatAsks()
 
     QtFileService files;
     const QByteArray csvText =
-        "file_name,title,date,date_source,location,description,subjects,name_not_utf8\r\n"
-        "Harbour;2003-7-4;Bay;;boats.jpg,Harbour,2003-07-04,name,Bay,,boats,no\r\n";
+        "file_name,title,date,date_source,location,description,subjects,name_not_utf8,taken\r\n"
+        "Harbour;2003-7-4;Bay;;boats.jpg,Harbour,2003-07-04,name,Bay,,boats,no,\r\n";
     const Result<QByteArray> csv = ExportCatalogue(files, m_folder->path(), ExportFormat::Csv);
     QVERIFY2(csv, qPrintable(csv.error()));
     QCOMPARE(csv.value(), "\xef\xbb\xbf" + csvText);
@@ -159,6 +275,13 @@ void tst_CatalogueReader::exportsAsTheFormatAsks()
     const Result<QByteArray> json = ExportCatalogue(files, m_folder->path(), ExportFormat::Json);
     QVERIFY2(json, qPrintable(json.error()));
     QVERIFY(json->startsWith("[\n  {\"file_name\": \"Harbour;2003-7-4;Bay;;boats.jpg\""));
+
+    FakeCameraMetadataReader camera;
+    camera.pictures.insert(u"Harbour;2003-7-4;Bay;;boats.jpg"_s, takenOn(QDate(2003, 7, 5)));
+    const Result<QByteArray> taken =
+        ExportCatalogue(files, m_folder->path(), ExportFormat::Csv, CsvStyle::Raw, &camera);
+    QVERIFY2(taken, qPrintable(taken.error()));
+    QCOMPARE(taken.value(), csvText.chopped(2) + "2003-07-05\r\n");
 }
 
 void tst_CatalogueReader::folderThatCannotBeReadFails()
@@ -187,6 +310,11 @@ void tst_CatalogueReader::dateThatCannotBeReadFails()
     const Result<QList<CatalogueRow>> rows = readRows(files, m_folder->path());
     QVERIFY(!rows);
     QCOMPARE(rows.error(), u"Not used: %1"_s.arg(m_folder->filePath(u"IMG_0042.JPG"_s)));
+
+    // The camera's date needs no file time.
+    FakeCameraMetadataReader camera;
+    camera.pictures.insert(u"IMG_0042.JPG"_s, takenOn(QDate(2010, 5, 6)));
+    QVERIFY(readRows(files, m_folder->path(), &camera));
 }
 
 QTEST_GUILESS_MAIN(tst_CatalogueReader)

@@ -26,6 +26,21 @@ const CatalogueRow camera{.fileName = u"IMG_0042.JPG"_s,
                           .date = QDate(2011, 12, 24),
                           .dateSource = CatalogueRow::DateSource::File};
 
+// A name without a date, dated by the camera; and a dated name whose camera gave another date.
+const CatalogueRow dated{.fileName = u"IMG_0043.JPG"_s,
+                         .title = u"IMG_0043"_s,
+                         .date = QDate(2009, 6, 1),
+                         .dateSource = CatalogueRow::DateSource::Taken,
+                         .taken = QDate(2009, 6, 1)};
+
+const CatalogueRow harbourTaken{.fileName = u"Harbour;2003-7-4;Bay;Boats coming in;boats;sea.jpg"_s,
+                                .title = u"Harbour"_s,
+                                .date = QDate(2003, 7, 4),
+                                .location = u"Bay"_s,
+                                .description = u"Boats coming in"_s,
+                                .subjects = {u"boats"_s, u"sea"_s},
+                                .taken = QDate(2003, 7, 5)};
+
 const CatalogueRow awkward{.fileName = u"Quay, \"west\";987-1-2;;a\\b;x.gif"_s,
                            .title = u"Quay, \"west\""_s,
                            .date = QDate(987, 1, 2),
@@ -56,7 +71,7 @@ const CatalogueRow formulas{.fileName = u"=HYPERLINK(\"http://example.com\");1-1
                             .subjects = {u"@x"_s}};
 
 const QByteArray header =
-    "file_name,title,date,date_source,location,description,subjects,name_not_utf8\r\n";
+    "file_name,title,date,date_source,location,description,subjects,name_not_utf8,taken\r\n";
 
 // U+FEFF in UTF-8.
 const QByteArray byteOrderMark = "\xef\xbb\xbf";
@@ -88,27 +103,32 @@ void tst_CatalogueText::csv_data()
     QTest::newRow("record") << QList<CatalogueRow>{harbour}
                             << header + "Harbour;2003-7-4;Bay;Boats coming in;boats;sea.jpg,"
                                         "Harbour,2003-07-04,name,Bay,Boats coming in,"
-                                        "boats; sea,no\r\n";
+                                        "boats; sea,no,\r\n";
     QTest::newRow("date from the file")
         << QList<CatalogueRow>{camera}
-        << header + "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no\r\n";
+        << header + "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no,\r\n";
+    QTest::newRow("dates the camera took")
+        << QList<CatalogueRow>{dated, harbourTaken}
+        << header + "IMG_0043.JPG,IMG_0043,2009-06-01,taken,,,,no,2009-06-01\r\n"
+                    "Harbour;2003-7-4;Bay;Boats coming in;boats;sea.jpg,Harbour,2003-07-04,name,"
+                    "Bay,Boats coming in,boats; sea,no,2003-07-05\r\n";
     QTest::newRow("commas and quotes")
         << QList<CatalogueRow>{awkward}
         << header + "\"Quay, \"\"west\"\";987-1-2;;a\\b;x.gif\",\"Quay, \"\"west\"\"\","
-                    "0987-01-02,name,,a\\b,x,no\r\n";
+                    "0987-01-02,name,,a\\b,x,no,\r\n";
     QTest::newRow("not UTF-8") << QList<CatalogueRow>{latin1}
                                << header + "Lake;2001-7-1;Z\xef\xbf\xbdrich;calm;water.jpg,Lake,"
-                                           "2001-07-01,name,Z\xef\xbf\xbdrich,calm,water,yes\r\n";
+                                           "2001-07-01,name,Z\xef\xbf\xbdrich,calm,water,yes,\r\n";
     QTest::newRow("line breaks and other characters")
         << QList<CatalogueRow>{controls}
         << header + "\"Tab\there;2020-2-29;;line\nbreak\r;\x01;\xe6\x97\xa5\xe6\x9c\xac.bmp\","
                     "Tab\there,2020-02-29,name,,"
-                    "\"line\nbreak\r\",\x01; \xe6\x97\xa5\xe6\x9c\xac,no\r\n";
+                    "\"line\nbreak\r\",\x01; \xe6\x97\xa5\xe6\x9c\xac,no,\r\n";
     QTest::newRow("in the order given")
         << QList<CatalogueRow>{camera, harbour}
-        << header + "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no\r\n"
+        << header + "IMG_0042.JPG,IMG_0042,2011-12-24,file,,,,no,\r\n"
                     "Harbour;2003-7-4;Bay;Boats coming in;boats;sea.jpg,Harbour,2003-07-04,name,"
-                    "Bay,Boats coming in,boats; sea,no\r\n";
+                    "Bay,Boats coming in,boats; sea,no,\r\n";
 }
 
 // No cell here starts as a formula does: for a spreadsheet, the text only opens with a byte-order
@@ -168,7 +188,8 @@ void tst_CatalogueText::formulaCells()
                                     .description = text,
                                     .subjects = {text}}};
     const auto line = [](const QByteArray &cell) {
-        return cell + ',' + cell + ",0001-01-01,name," + cell + ',' + cell + ',' + cell + ",no\r\n";
+        return cell + ',' + cell + ",0001-01-01,name," + cell + ',' + cell + ',' + cell +
+               ",no,\r\n";
     };
     QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv), byteOrderMark + header + line(spreadsheet));
     QCOMPARE(FormatCatalogue(rows, ExportFormat::Csv, CsvStyle::Raw), header + line(raw));
@@ -186,10 +207,25 @@ void tst_CatalogueText::json_data()
                       "  {\"file_name\": \"Harbour;2003-7-4;Bay;Boats coming in;boats;sea.jpg\", "
                       "\"title\": \"Harbour\", \"date\": \"2003-07-04\", \"date_source\": "
                       "\"name\", \"location\": \"Bay\", \"description\": \"Boats coming in\", "
-                      "\"subjects\": [\"boats\", \"sea\"], \"name_not_utf8\": false},\n"
+                      "\"subjects\": [\"boats\", \"sea\"], \"name_not_utf8\": false, "
+                      "\"taken\": null},\n"
                       "  {\"file_name\": \"IMG_0042.JPG\", \"title\": \"IMG_0042\", \"date\": "
                       "\"2011-12-24\", \"date_source\": \"file\", \"location\": \"\", "
-                      "\"description\": \"\", \"subjects\": [], \"name_not_utf8\": false}\n"
+                      "\"description\": \"\", \"subjects\": [], \"name_not_utf8\": false, "
+                      "\"taken\": null}\n"
+                      "]\n");
+    QTest::newRow("dates the camera took")
+        << QList<CatalogueRow>{dated, harbourTaken}
+        << QByteArray("[\n"
+                      "  {\"file_name\": \"IMG_0043.JPG\", \"title\": \"IMG_0043\", \"date\": "
+                      "\"2009-06-01\", \"date_source\": \"taken\", \"location\": \"\", "
+                      "\"description\": \"\", \"subjects\": [], \"name_not_utf8\": false, "
+                      "\"taken\": \"2009-06-01\"},\n"
+                      "  {\"file_name\": \"Harbour;2003-7-4;Bay;Boats coming in;boats;sea.jpg\", "
+                      "\"title\": \"Harbour\", \"date\": \"2003-07-04\", \"date_source\": "
+                      "\"name\", \"location\": \"Bay\", \"description\": \"Boats coming in\", "
+                      "\"subjects\": [\"boats\", \"sea\"], \"name_not_utf8\": false, "
+                      "\"taken\": \"2003-07-05\"}\n"
                       "]\n");
     QTest::newRow("quotes, backslashes and control characters")
         << QList<CatalogueRow>{controls, awkward}
@@ -199,11 +235,11 @@ void tst_CatalogueText::json_data()
                       "\"title\": \"Tab\\there\", \"date\": \"2020-02-29\", \"date_source\": "
                       "\"name\", \"location\": \"\", \"description\": \"line\\nbreak\\r\", "
                       "\"subjects\": [\"\\u0001\", \"\xe6\x97\xa5\xe6\x9c\xac\"], "
-                      "\"name_not_utf8\": false},\n"
+                      "\"name_not_utf8\": false, \"taken\": null},\n"
                       "  {\"file_name\": \"Quay, \\\"west\\\";987-1-2;;a\\\\b;x.gif\", \"title\": "
                       "\"Quay, \\\"west\\\"\", \"date\": \"0987-01-02\", \"date_source\": "
                       "\"name\", \"location\": \"\", \"description\": \"a\\\\b\", \"subjects\": "
-                      "[\"x\"], \"name_not_utf8\": false}\n"
+                      "[\"x\"], \"name_not_utf8\": false, \"taken\": null}\n"
                       "]\n");
     QTest::newRow("formulas and the first year")
         << QList<CatalogueRow>{formulas}
@@ -212,7 +248,8 @@ void tst_CatalogueText::json_data()
                "  {\"file_name\": \"=HYPERLINK(\\\"http://example.com\\\");1-1-1;+1;-1;@x.jpg\", "
                "\"title\": \"=HYPERLINK(\\\"http://example.com\\\")\", \"date\": "
                "\"0001-01-01\", \"date_source\": \"name\", \"location\": \"+1\", "
-               "\"description\": \"-1\", \"subjects\": [\"@x\"], \"name_not_utf8\": false}\n"
+               "\"description\": \"-1\", \"subjects\": [\"@x\"], \"name_not_utf8\": false, "
+               "\"taken\": null}\n"
                "]\n");
     QTest::newRow("not UTF-8")
         << QList<CatalogueRow>{latin1}
@@ -220,7 +257,7 @@ void tst_CatalogueText::json_data()
                       "  {\"file_name\": \"Lake;2001-7-1;Z\xef\xbf\xbdrich;calm;water.jpg\", "
                       "\"title\": \"Lake\", \"date\": \"2001-07-01\", \"date_source\": \"name\", "
                       "\"location\": \"Z\xef\xbf\xbdrich\", \"description\": \"calm\", "
-                      "\"subjects\": [\"water\"], \"name_not_utf8\": true}\n"
+                      "\"subjects\": [\"water\"], \"name_not_utf8\": true, \"taken\": null}\n"
                       "]\n");
 }
 
@@ -237,7 +274,9 @@ void tst_CatalogueText::json()
 // What a JSON reader makes of the text is every field as it was.
 void tst_CatalogueText::jsonReadsBackAsWritten()
 {
-    const QList<CatalogueRow> rows{harbour, camera, awkward, latin1, controls, formulas};
+    const QList<CatalogueRow> rows{harbour, camera, dated,    harbourTaken,
+                                   awkward, latin1, controls, formulas};
+    const QStringView sources[] = {u"name", u"file", u"taken"};
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(FormatCatalogue(rows, ExportFormat::Json), &error);
@@ -250,12 +289,14 @@ void tst_CatalogueText::jsonReadsBackAsWritten()
         QCOMPARE(object.value(u"file_name").toString(), row.fileName);
         QCOMPARE(object.value(u"title").toString(), row.title);
         QCOMPARE(QDate::fromString(object.value(u"date").toString(), Qt::ISODate), row.date);
-        QCOMPARE(object.value(u"date_source").toString() == u"file",
-                 row.dateSource == CatalogueRow::DateSource::File);
+        QCOMPARE(object.value(u"date_source").toString(), sources[int(row.dateSource)].toString());
         QCOMPARE(object.value(u"location").toString(), row.location);
         QCOMPARE(object.value(u"description").toString(), row.description);
         QCOMPARE(object.value(u"subjects").toVariant().toStringList(), row.subjects);
         QCOMPARE(object.value(u"name_not_utf8").toBool(), row.strayBytes);
+        const QJsonValue taken = object.value(u"taken");
+        QCOMPARE(taken.isNull(), !row.taken);
+        QCOMPARE(QDate::fromString(taken.toString(), Qt::ISODate), row.taken.value_or(QDate()));
     }
 }
 
