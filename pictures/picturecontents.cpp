@@ -307,6 +307,19 @@ PictureContents tiffContents(Bytes &bytes)
 
 } // namespace
 
+QByteArray PictureFormatOf(QByteArrayView head)
+{
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith(QByteArrayView("II*\0", 4)) || head.startsWith(QByteArrayView("MM\0*", 4)))
+        return "tiff";
+    return {};
+}
+
 PictureContents ContentsOf(const QByteArray &format, QIODevice &file)
 {
     Bytes bytes(file);

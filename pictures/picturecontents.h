@@ -19,6 +19,10 @@ enum class PictureContents
     EndsInData,
 };
 
+// The format a picture file's first bytes (at least 8 of them, where it has them) give: "jpeg",
+// "gif", "bmp", "tiff", or empty for anything else.
+[[nodiscard]] QByteArray PictureFormatOf(QByteArrayView head);
+
 // The contents of `file`, open for reading, in `format`: "jpeg", "gif", "bmp" or "tiff". Its
 // headers are read and, of a JPEG, its last bytes; all of it only for a JPEG that ends early.
 // The position in `file` is left anywhere.

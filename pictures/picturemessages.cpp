@@ -44,3 +44,8 @@ QString PictureMessages::notAPicture()
 {
     return tr("the file is not a JPEG, GIF, BMP or TIFF picture");
 }
+
+QString PictureMessages::fileCannotBeRead(const QString &reason)
+{
+    return tr("the file cannot be read (%1)").arg(reason);
+}

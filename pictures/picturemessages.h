@@ -12,6 +12,8 @@ class PictureMessages
 public:
     [[nodiscard]] static QString pictureCannotBeOpened(const QString &reason);
     [[nodiscard]] static QString fileCannotBeOpened();
+    // A file opened that then fails to give its bytes.
+    [[nodiscard]] static QString fileCannotBeRead(const QString &reason);
     [[nodiscard]] static QString pictureFileEmpty();
     [[nodiscard]] static QString pictureEndsEarly();
     [[nodiscard]] static QString noPictureData();

@@ -1,27 +1,14 @@
 #include "qtpictureloader.h"
 
-#include "nativename.h"
 #include "picturecontents.h"
+#include "picturefile.h"
 #include "picturemessages.h"
-#include "plainreason.h"
 #include "scaledtiff.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
 
-#if defined(Q_OS_WIN)
-#include <QDir>
-#include <fcntl.h>
-#include <io.h>
-#include <qt_windows.h>
-#elif defined(Q_OS_UNIX)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -48,67 +35,10 @@ struct Page
     QSize shown() const { return onItsSide() ? size.transposed() : size; }
 };
 
-// The message for a file that cannot be opened for `reason`, a system error text.
-QString openFailure(const QString &reason)
-{
-    return PictureMessages::pictureCannotBeOpened(PlainReason(reason));
-}
-
-// Opens `path` for reading. A name that is not UTF-8 is opened by its very bytes. The picture
-// keeps the file open, so it must not keep the file from being renamed: on Windows that takes
-// sharing the right to delete.
-Result<std::unique_ptr<QFile>> openForReading(const QString &path)
-{
-    using Opened = Result<std::unique_ptr<QFile>>;
-    auto file = std::make_unique<QFile>();
-#if defined(Q_OS_WIN)
-    const HANDLE handle =
-        ::CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                      GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return Opened::failure(openFailure(qt_error_string(int(::GetLastError()))));
-    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
-    if (fd < 0) {
-        ::CloseHandle(handle);
-        return Opened::failure(PictureMessages::fileCannotBeOpened());
-    }
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::_close(fd);
-        return Opened::failure(openFailure(file->errorString()));
-    }
-#elif defined(Q_OS_UNIX)
-    const int fd = ::open(EncodeNativeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Opened::failure(openFailure(QString::fromLocal8Bit(std::strerror(errno))));
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Opened::failure(openFailure(file->errorString()));
-    }
-#else
-    file->setFileName(path);
-    if (!file->open(QIODevice::ReadOnly))
-        return Opened::failure(openFailure(file->errorString()));
-#endif
-    return Opened(std::move(file));
-}
-
-// The format given by the file's first bytes: "jpeg", "gif", "bmp", "tiff", or empty for
-// anything else.
+// The format given by the file's first bytes (PictureFormatOf).
 QByteArray formatOf(QFile &file)
 {
-    if (!file.seek(0))
-        return {};
-    const QByteArray head = file.peek(8);
-    if (head.startsWith("\xFF\xD8\xFF"))
-        return "jpeg";
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
-        return "gif";
-    if (head.startsWith("BM"))
-        return "bmp";
-    if (head.startsWith(QByteArrayLiteral("II*\0")) || head.startsWith(QByteArrayLiteral("MM\0*")))
-        return "tiff";
-    return {};
+    return file.seek(0) ? PictureFormatOf(file.peek(8)) : QByteArray();
 }
 
 // The decoders that give what they read of a file that ends early, the rest filled in plain (a
@@ -310,7 +240,7 @@ Result<Header> readHeader(const QString &path)
 {
     using Read = Result<Header>;
 
-    Result<std::unique_ptr<QFile>> opened = openForReading(path);
+    Result<std::unique_ptr<QFile>> opened = OpenPictureFile(path);
     if (!opened)
         return Read::failure(opened.error());
     std::unique_ptr<QFile> file = std::move(opened).value();

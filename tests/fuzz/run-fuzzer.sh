@@ -3,12 +3,13 @@
 # finds stay in the build folder. Fails on any crash, sanitizer report, leak, slow input or broken
 # property, and then prints the end of the fuzzer's log; the input that caused it is kept in the
 # work folder.
-#   run-fuzzer.sh <fuzzer> <corpus folder> <work folder> <seconds>
+#   run-fuzzer.sh <fuzzer> <corpus folder> <work folder> <seconds> [<longest input in bytes>]
 set -eu
 fuzzer=$1
 corpus=$2
 work=$3
 seconds=$4
+max_len=${5:-1024}
 
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/tmp"
@@ -22,7 +23,7 @@ fi
 # The scratch files of the name check go to the work folder too.
 status=0
 TMPDIR="$work/tmp" "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-    -max_len=1024 -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" \
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" \
     > "$work/fuzzer.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
     tail -n 80 "$work/fuzzer.log"
