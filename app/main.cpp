@@ -3,6 +3,7 @@
 #include "applicationsetup.h"
 #include "cataloguereader.h"
 #include "commandline.h"
+#include "exiv2metadatareader.h"
 #include "messageboxquestioner.h"
 #include "messageboxreporter.h"
 #include "pathnames.h"
@@ -80,10 +81,10 @@ int answerWithoutWindow(int argc, char *argv[])
         write(stdout, CommandLineVersion());
         return 0;
     case CommandLine::Action::Export: {
-        // The reader of what cameras write into pictures goes here once the program has one;
-        // without it the export gives no camera dates, and the file's time as before.
-        CameraMetadataReader *const cameraReader = nullptr;
-        return exportCatalogue(command.path, command.format, command.csvStyle, cameraReader);
+        // The camera's date of each picture fills the taken column, and the date of a name
+        // without one, as the window shows it.
+        Exiv2MetadataReader camera;
+        return exportCatalogue(command.path, command.format, command.csvStyle, &camera);
     }
     case CommandLine::Action::Tidy:
     case CommandLine::Action::FinishInterrupted:
@@ -149,9 +150,10 @@ int main(int argc, char *argv[])
     MessageBoxQuestioner questioner;
     QtFolderWatcher watcher;
     SqliteJournal journal(SqliteJournal::defaultPath());
+    Exiv2MetadataReader camera;
 
     tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner,
-                   watcher, &journal});
+                   watcher, &journal, &camera});
     reporter.setParent(&window);
     questioner.setParent(&window);
     window.show();

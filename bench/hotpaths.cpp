@@ -6,6 +6,7 @@
 #include "cataloghost.h"
 #include "cataloguereader.h"
 #include "combobox.h"
+#include "exiv2metadatareader.h"
 #include "filelist.h"
 #include "form2.h"
 #include "imagebox.h"
@@ -17,6 +18,7 @@
 #include "qtprogramlauncher.h"
 #include "qtsettingsstore.h"
 #include "questioner.h"
+#include "sqlitejournal.h"
 #include "tarvik.h"
 #include "thumbnail.h"
 
@@ -76,7 +78,10 @@ public:
 // own.
 struct ProgramHost
 {
-    explicit ProgramHost(const QString &settingsFolder) : settings(settingsFolder) {}
+    explicit ProgramHost(const QString &settingsFolder)
+        : settings(settingsFolder), journal(settingsFolder + QStringLiteral("/journal.sqlite"))
+    {
+    }
 
     QtFileService files;
     QtPictureLoader pictures;
@@ -86,11 +91,13 @@ struct ProgramHost
     QtProgramLauncher launcher;
     KeepingQuestioner questioner;
     QtFolderWatcher watcher;
+    SqliteJournal journal;
+    Exiv2MetadataReader camera;
 
     CatalogHost host()
     {
         return {files,    pictures,   settings, reporter, systemInformation,
-                launcher, questioner, watcher};
+                launcher, questioner, watcher,  &journal, &camera};
     }
 };
 

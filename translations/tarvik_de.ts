@@ -614,6 +614,10 @@ Der Rest wird beim nächsten Start wieder angeboten.</translation>
         <source>the file is not a JPEG, GIF, BMP or TIFF picture</source>
         <translation>die Datei ist kein JPEG-, GIF-, BMP- oder TIFF-Bild</translation>
     </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>StoreMessages</name>
