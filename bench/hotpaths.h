@@ -62,6 +62,11 @@ int RunExport(const BenchData &data, int runs);
 // ("baseline"). Needs no application object for windows.
 int RunGarden(const BenchData &data, int runs);
 
+// Exporting a folder of 1,000 camera JPEGs whose names hold no date, the time each was taken read
+// from its EXIF ("program"), against a bare loop of exiv2 opening each file and reading that time
+// ("baseline"). Needs no application object for windows.
+int RunTaken(const BenchData &data, int runs);
+
 // The program starting with the catalogue folder remembered, from the creation of its application
 // object until its window is shown and painted. One sample per process.
 int RunStartup(const BenchData &data, int argc, char **argv);

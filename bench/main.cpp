@@ -133,6 +133,10 @@ int runAsChild(const Options &options, int argc, char **argv)
         QCoreApplication app(argc, argv);
         return RunExport(data, options.runs);
     }
+    if (options.child == u"taken") {
+        QCoreApplication app(argc, argv);
+        return RunTaken(data, options.runs);
+    }
     if (options.child == u"garden") {
         QCoreApplication app(argc, argv);
         return RunGarden(data, options.runs);
@@ -475,6 +479,13 @@ int main(int argc, char **argv)
             QStringLiteral("peak ") + mb(m.values.value(QStringLiteral("peak_mb"))));
         seriesRow(QStringLiteral("the same as JSON (`--format json`)"), m, QStringLiteral("json"),
                   QStringLiteral("baseline"), QStringLiteral("the folder scan"), 0, QString());
+    }
+    if (wanted("taken")) {
+        const Measured m = measure("taken");
+        ratioRow(QStringLiteral("export 1,000 camera JPEGs, each one's date read from its EXIF "
+                                "(`tarvik --export`)"),
+                 m, QStringLiteral("a bare exiv2 loop reading each one's DateTimeOriginal"), 1.2,
+                 QStringLiteral("—"));
     }
     if (wanted("garden")) {
         const Measured m = measure("garden");

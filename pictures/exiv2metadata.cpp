@@ -37,9 +37,8 @@ constexpr qsizetype maxKeywordsRead = 1000;
 constexpr qint64 headerBytes = 64;
 
 // exiv2's XMP toolkit keeps state for the whole process (the namespaces, registered as the packets
-// read name them), which two threads must not touch at once. Reading metadata from bytes already
-// in memory takes a millisecond or two, so one read at a time goes through exiv2; the files are
-// read outside.
+// read name them), which two threads must not touch at once: a read of bytes that hold an XMP
+// packet goes through exiv2 one at a time; the files are read outside.
 std::mutex &exiv2Mutex()
 {
     static std::mutex mutex;
@@ -558,7 +557,13 @@ CameraMetadata ReadCameraMetadata(const QByteArray &bytes)
     if (PictureFormatOf(bytes).isEmpty() || bytes.size() > LONG_MAX)
         return metadata;
     prepareExiv2();
-    const std::lock_guard lock(exiv2Mutex());
+    // Only XMP reaches the toolkit's state for the whole process: metadata without a packet (most
+    // cameras write EXIF alone) is read on as many threads at once as ask.
+    const bool holdsXmp = bytes.contains("xmpmeta") || bytes.contains("xpacket") ||
+                          bytes.contains("ns.adobe.com/xap");
+    std::unique_lock<std::mutex> lock(exiv2Mutex(), std::defer_lock);
+    if (holdsXmp)
+        lock.lock();
     // Whatever exiv2 throws ends the reading there: a format it does not know, metadata it finds
     // broken, or memory it cannot have.
     try {
@@ -577,9 +582,11 @@ CameraMetadata ReadCameraMetadata(const QByteArray &bytes)
     }
     // The namespaces the packet registered are dropped again, so that they neither pile up over
     // the files read nor slow down the next file's.
-    try {
-        Exiv2::XmpProperties::unregisterNs();
-    } catch (...) {
+    if (holdsXmp) {
+        try {
+            Exiv2::XmpProperties::unregisterNs();
+        } catch (...) {
+        }
     }
     return metadata;
 }

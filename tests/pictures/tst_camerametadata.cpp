@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent>
 #include <QtEndian>
 
 #include <exiv2/exiv2.hpp>
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void readsWhatThePictureHolds();
     void leavesOutIptcLargerThanPhotoProgramsWrite_data();
     void leavesOutIptcLargerThanPhotoProgramsWrite();
+    void readsOnManyThreadsAsOnOne();
 
 private:
     QTemporaryDir m_dir;
@@ -324,6 +326,34 @@ void tst_CameraMetadata::leavesOutIptcLargerThanPhotoProgramsWrite()
     QCOMPARE(*metadata, (CameraMetadata{.keywords = {u"Harbour"_s},
                                         .camera = u"Canon EOS 5D"_s,
                                         .pixels = QSize(64, 48)}));
+}
+
+void tst_CameraMetadata::readsOnManyThreadsAsOnOne()
+{
+    // An export reads on every core: pictures with EXIF alone are read at once, those with an XMP
+    // packet one at a time; each read gives what a read alone gives.
+    const QString exifOnly = m_dir.filePath(u"exif.jpg"_s);
+    const QString withXmp = m_dir.filePath(u"xmp.jpg"_s);
+    for (const QString &path : {exifOnly, withXmp})
+        QVERIFY(TestPictures::save(TestPictures::filled(QSize(64, 48), Qt::red), path, "jpeg"));
+    writeMetadata(exifOnly, {.exif = {u"Exif.Photo.DateTimeOriginal=2017:03:12 14:30:05"_s,
+                                      u"Exif.Image.Model=Canon EOS 5D"_s}});
+    writeMetadata(withXmp,
+                  {.iptc = {"Iptc.Application2.Keywords=sea"},
+                   .xmp = {u"Xmp.dc.subject=boats"_s, u"Xmp.xmp.CreateDate=2016-05-01"_s}});
+    const CameraMetadata alone[] = {*Exiv2MetadataReader().read(exifOnly),
+                                    *Exiv2MetadataReader().read(withXmp)};
+    QVERIFY(alone[0].taken && alone[1].keywords.size() == 2);
+
+    QList<int> which(400);
+    for (qsizetype i = 0; i < which.size(); ++i)
+        which[i] = int(i % 2);
+    Exiv2MetadataReader reader;
+    const QList<bool> same = QtConcurrent::blockingMapped(which, [&](int kind) {
+        const Result<CameraMetadata> read = reader.read(kind == 0 ? exifOnly : withXmp);
+        return read.ok() && *read == alone[kind];
+    });
+    QVERIFY(!same.contains(false));
 }
 
 QTEST_GUILESS_MAIN(tst_CameraMetadata)
