@@ -91,10 +91,9 @@ int RunTaken(const BenchData &data, int runs)
         const Result<QByteArray> exported =
             ExportCatalogue(files, folder, ExportFormat::Csv, CsvStyle::Raw, &camera);
         const double program = double(timer.nsecsElapsed()) / 1e6;
-        if (!exported ||
-            exported->count(",taken,2017-03-12") + exported->count(",2017-03-12\r\n") <
-                takenCount ||
-            dated != takenCount)
+        // Each picture's date from its camera: as the date, and in the taken column.
+        if (!exported || exported->count(",taken,") != takenCount ||
+            exported->count(",2017-03-12\r\n") != takenCount || dated != takenCount)
             good = false;
         if (run > 0)
             std::printf("sample baseline %.3f\nsample program %.3f\n", baseline, program);

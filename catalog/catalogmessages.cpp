@@ -219,19 +219,25 @@ QString CatalogMessages::takeSubjects()
     return tr("Take Subjects from the Picture");
 }
 
-QString CatalogMessages::dateSourceTip(int source)
+QString CatalogMessages::dateSourceTip(tarvik::DateSource source)
 {
     switch (source) {
-    case 0:
+    case tarvik::DateSource::Name:
         return tr("The picture's date, from its name.");
-    case 1:
+    case tarvik::DateSource::Taken:
         return tr("Taken: the name holds no date yet, so this is the date the camera took the "
                   "picture. \"Save Changes\" writes it into the name.");
-    default:
-        return tr("File time: the name holds no date yet and the camera gave none, so this is "
-                  "the date the file was last changed, for many copies the day they were copied. "
-                  "Check it before saving.");
+    case tarvik::DateSource::FileTime:
+        break;
     }
+    return tr("File time: the name holds no date yet and the camera gave none, so this is the "
+              "date the file was last changed, for many copies the day they were copied. Check "
+              "it before saving.");
+}
+
+QString CatalogMessages::keywordsAwaitSave()
+{
+    return tr("keywords added: check the date, then Save Changes");
 }
 
 QString CatalogMessages::cameraDescription(const QString &camera, const QString &lens,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tarvik.h"
+
 #include <QCoreApplication>
 #include <QSize>
 #include <QString>
@@ -87,7 +89,8 @@ public:
     // The camera's metadata: the action that takes the picture's keywords as subjects, where the
     // date on show comes from (a tarvik::DateSource), and the thumbnail's tooltip.
     [[nodiscard]] static QString takeSubjects();
-    [[nodiscard]] static QString dateSourceTip(int source);
+    [[nodiscard]] static QString dateSourceTip(tarvik::DateSource source);
+    [[nodiscard]] static QString keywordsAwaitSave();
     [[nodiscard]] static QString cameraDescription(const QString &camera, const QString &lens,
                                                    const QString &exposure, QSize pixels);
     [[nodiscard]] static QString cameraUnreadable(const QString &failure);

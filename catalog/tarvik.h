@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camerametadata.h"
 #include "cataloghost.h"
 #include "gardeningplan.h"
 #include "knownvaluecounts.h"
@@ -204,15 +205,20 @@ private:
     void describeControls();
     // The camera's metadata (tarvik_camera.cpp).
     void createCameraActions();
-    // The date the camera took the picture at `path`, where it tells; says in the date box's
-    // tooltip where the date on show comes from.
-    [[nodiscard]] std::optional<QDate> cameraDate(const QString &path);
-    void tellDateSource(DateSource source);
+    // What the camera wrote into the picture at `path`, read once for the record shown; none
+    // without a reader, empty where it cannot be read.
+    [[nodiscard]] std::optional<CameraMetadata> readCamera(const QString &path);
+    // The date the camera took the picture, where it tells and the date box can show it.
+    [[nodiscard]] std::optional<QDate>
+    cameraDate(const std::optional<CameraMetadata> &metadata) const;
+    // Says in the date box's tooltip where the date on show comes from; none for no record.
+    void tellDateSource(std::optional<DateSource> source);
     // The thumbnail's tooltip: what the camera says of the picture on show.
     [[nodiscard]] QString cameraDescription();
     // Offers first in the location box's list the locations of the folder's pictures taken near
-    // the picture on show, by their GPS positions; never fills the box.
-    void offerNearbyLocations();
+    // the picture on show, by their GPS positions (`read` when its metadata was read already);
+    // never fills the box.
+    void offerNearbyLocations(const std::optional<CameraMetadata> &read);
 
     // Folders (tarvik_folders.cpp): Enter in the folder list, the drive list losing the focus.
     void Dir1_Open();

@@ -45,31 +45,39 @@ void tarvik::createCameraActions()
     // The thumbnail's tooltip is worked out when asked for: most pictures are never hovered.
     Image1->installEventFilter(this);
     if (NearbyLocations *nearby = m_context->nearby())
-        connect(nearby, &NearbyLocations::surveyed, this, &tarvik::offerNearbyLocations);
+        connect(nearby, &NearbyLocations::surveyed, this, [this] { offerNearbyLocations({}); });
 }
 
-void tarvik::offerNearbyLocations()
+void tarvik::offerNearbyLocations(const std::optional<CameraMetadata> &read)
 {
     QStringList offered;
     const QString name = m_context->shownName();
     NearbyLocations *nearby = m_context->nearby();
-    // Read only where some picture of the folder has both a location and a position.
+    // Read only where some picture of the folder has both a location and a position, and only
+    // when the record on show was not read for its date already.
     if (nearby && nearby->hasPositions() && !name.isEmpty()) {
         const Result<CameraMetadata> metadata =
-            m_host.camera->read(JoinPath(m_context->folder().path(), name));
+            read ? Result<CameraMetadata>(*read)
+                 : m_host.camera->read(JoinPath(m_context->folder().path(), name));
         if (metadata && metadata->position)
             offered = nearby->near(*metadata->position);
     }
     piclocation->setFrontEntries(offered);
 }
 
-std::optional<QDate> tarvik::cameraDate(const QString &path)
+std::optional<CameraMetadata> tarvik::readCamera(const QString &path)
 {
     if (!m_host.camera)
         return std::nullopt;
-    // A picture whose metadata cannot be read has no camera date: its file's time serves, as for
-    // a picture without any.
-    const Result<CameraMetadata> metadata = m_host.camera->read(path);
+    // A picture whose metadata cannot be read holds none, as far as the record is concerned: its
+    // file's time serves for its date, as for a picture without any.
+    Result<CameraMetadata> metadata = m_host.camera->read(path);
+    return metadata ? std::optional<CameraMetadata>(std::move(metadata).value())
+                    : std::optional<CameraMetadata>(CameraMetadata{});
+}
+
+std::optional<QDate> tarvik::cameraDate(const std::optional<CameraMetadata> &metadata) const
+{
     if (!metadata || !metadata->taken || !metadata->taken->date().isValid() ||
         metadata->taken->date() < dtpick->minimumDate() ||
         metadata->taken->date() > dtpick->maximumDate())
@@ -77,9 +85,9 @@ std::optional<QDate> tarvik::cameraDate(const QString &path)
     return metadata->taken->date();
 }
 
-void tarvik::tellDateSource(DateSource source)
+void tarvik::tellDateSource(std::optional<DateSource> source)
 {
-    dtpick->setToolTip(CatalogMessages::dateSourceTip(int(source)));
+    dtpick->setToolTip(source ? CatalogMessages::dateSourceTip(*source) : QString());
     dtpick->setAccessibleDescription(dtpick->toolTip());
 }
 
@@ -98,6 +106,9 @@ QString tarvik::cameraDescription()
 
 void tarvik::takeSubjects_Triggered()
 {
+    // What the user typed is saved or let go first: the save below is the keywords' alone.
+    if (!settleUnsavedEdits())
+        return;
     const QString name = m_context->shownName();
     if (name.isEmpty() || !m_host.camera)
         return;
@@ -124,6 +135,13 @@ void tarvik::takeSubjects_Triggered()
     }
     subjects->addItems(added);
     m_changed = true;
+    showEditState();
+    // A date that only the file's time gave is for the user to check before it goes into the name:
+    // the keywords wait, shown as edits, for "Save Changes".
+    if (dtpick->toolTip() == CatalogMessages::dateSourceTip(DateSource::FileTime)) {
+        m_titleNote->show(CatalogMessages::keywordsAwaitSave());
+        return;
+    }
     // One save, as "Save Changes" makes it: undone by Ctrl+Z.
     update_Click();
 }

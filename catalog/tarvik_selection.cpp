@@ -14,6 +14,7 @@
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "nativename.h"
+#include "nearbylocations.h"
 #include "pathnames.h"
 #include "picturerecord.h"
 #include "thumbnail.h"
@@ -99,9 +100,13 @@ void tarvik::showRecordOf(const QString &name)
 
     // Without a date in the name, the date the camera took the picture; then the file's time,
     // which for many copies is the time of the copy.
+    // Read once for the record: for its date, and for the locations taken near it.
+    std::optional<CameraMetadata> camera;
+    if (!record.date || (m_context->nearby() && m_context->nearby()->hasPositions()))
+        camera = readCamera(path);
     if (record.date) {
         tellDateSource(DateSource::Name);
-    } else if (const std::optional<QDate> taken = cameraDate(path); taken) {
+    } else if (const std::optional<QDate> taken = cameraDate(camera); taken) {
         dtpick->setDate(*taken);
         tellDateSource(DateSource::Taken);
     } else {
@@ -118,7 +123,7 @@ void tarvik::showRecordOf(const QString &name)
         piclocation->setText(locationPlaceholder.toString());
     m_context->setRecordComplete(true);
     m_context->setShownRecord(name, recordFromFields(name));
-    offerNearbyLocations();
+    offerNearbyLocations(camera);
 }
 
 void tarvik::thumbnails_Decoded(const Result<PictureRef> &loaded)
@@ -150,6 +155,7 @@ void tarvik::ShowEmptyRecord()
     dtpick->showNoDate();
     piclocation->setText(QString());
     piclocation->setFrontEntries({});
+    tellDateSource(std::nullopt);
     picdescription->setText(QString());
     subjects->clear();
     showEditState();

@@ -33,6 +33,12 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent), m_listRows(new ListRows
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+    // An entry picked from the list is no change of the text, as the user only looks there; one
+    // picked in front of the list is offered for this record alone, and taking it is a change.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (index < m_front)
+            Q_EMIT Change();
+    });
     WheelGuard::install(*this);
 }
 

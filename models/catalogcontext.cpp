@@ -39,6 +39,8 @@ CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, Journ
                         m_shownName = after;
                 }
                 m_folder->takeRenames(renames);
+                if (m_nearby)
+                    m_nearby->takeRenames(renames);
             });
 }
 

@@ -76,13 +76,16 @@ void NearbyLocations::stop()
 void NearbyLocations::survey(const QString &folder, const QStringList &names, QStringView separator)
 {
     stop();
+    m_folder = folder;
+    m_separator = separator.toString();
+    m_positions.clear();
     m_located.clear();
     // Only the names that carry a location are read: a record's location is what is offered.
-    QList<std::pair<QString, QString>> carriers;
+    QStringList carriers;
     for (const QString &name : names) {
         const PictureRecord record = ParseFileName(name, separator);
         if (record.location && !record.location->isEmpty())
-            carriers.append({name, *record.location});
+            carriers.append(name);
     }
     if (carriers.isEmpty()) {
         Q_EMIT surveyed();
@@ -93,28 +96,61 @@ void NearbyLocations::survey(const QString &folder, const QStringList &names, QS
     QPointer<NearbyLocations> self(this);
     CameraMetadataReader &reader = m_reader;
     m_workers.start([survey, self, &reader, folder, carriers] {
-        QList<LocatedPosition> located;
-        for (const auto &[name, location] : carriers) {
+        QHash<QString, GeoPosition> positions;
+        for (const QString &name : carriers) {
             if (survey->stopped)
                 return;
             const Result<CameraMetadata> metadata = reader.read(QDir(folder).filePath(name));
             if (metadata && metadata->position)
-                located.append({location, *metadata->position});
+                positions.insert(name, *metadata->position);
         }
         // The surveyor waits for this worker before it goes, so it is there while not stopped.
         if (survey->stopped)
             return;
         QMetaObject::invokeMethod(
             self.data(),
-            [survey, self, located] {
+            [survey, self, positions] {
                 if (!self || survey->stopped || self->m_running != survey)
                     return;
-                self->m_located = located;
+                self->m_positions = positions;
+                self->locate();
                 self->m_running.reset();
                 Q_EMIT self->surveyed();
             },
             Qt::QueuedConnection);
     });
+}
+
+void NearbyLocations::takeRenames(const QList<std::pair<QString, QString>> &renames)
+{
+    if (m_running || m_folder.isEmpty())
+        return;
+    for (const auto &[before, after] : renames) {
+        std::optional<GeoPosition> position;
+        if (const auto known = m_positions.constFind(before); known != m_positions.cend()) {
+            position = *known;
+            m_positions.erase(known);
+        } else if (const std::optional<QString> location =
+                       ParseFileName(after, m_separator).location;
+                   location && !location->isEmpty()) {
+            const Result<CameraMetadata> metadata = m_reader.read(QDir(m_folder).filePath(after));
+            if (metadata && metadata->position)
+                position = metadata->position;
+        }
+        if (position)
+            m_positions.insert(after, *position);
+    }
+    locate();
+}
+
+void NearbyLocations::locate()
+{
+    m_located.clear();
+    for (auto it = m_positions.cbegin(); it != m_positions.cend(); ++it) {
+        const std::optional<QString> location = ParseFileName(it.key(), m_separator).location;
+        if (location && !location->isEmpty())
+            m_located.append({*location, it.value()});
+    }
 }
 
 QStringList NearbyLocations::near(GeoPosition position) const

@@ -2,6 +2,7 @@
 
 #include "camerametadata.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -42,6 +43,10 @@ public:
     // Reads anew the positions of the pictures `names` of `folder` whose records carry a
     // location, fields joined by `separator`.
     void survey(const QString &folder, const QStringList &names, QStringView separator);
+    // The program renamed pictures of the folder surveyed: a picture keeps its position under its
+    // new name, and one that gets a location is read now, so that the location just saved is
+    // offered for the next picture.
+    void takeRenames(const QList<std::pair<QString, QString>> &renames);
     // The locations with a picture near `position`, nearest first, of the last survey done.
     [[nodiscard]] QStringList near(GeoPosition position) const;
     // Whether the last survey done found any picture with both a location and a position.
@@ -55,8 +60,15 @@ private:
     struct Survey;
     void stop();
 
+    // The located positions again, from the names and positions known.
+    void locate();
+
     CameraMetadataReader &m_reader;
     QThreadPool m_workers;
     std::shared_ptr<Survey> m_running;
+    QString m_folder;
+    QString m_separator;
+    // Where each picture that carries a location was taken, by its name.
+    QHash<QString, GeoPosition> m_positions;
     QList<LocatedPosition> m_located;
 };

@@ -53,6 +53,12 @@ void prepareExiv2()
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
         Exiv2::XmpParser::initialize();
+        // exiv2 sets up the translation of its messages, unguarded, the first time it raises an
+        // error: here, once, before threads read at the same time.
+        try {
+            throw Exiv2::Error(Exiv2::kerErrorMessage, "first");
+        } catch (const Exiv2::AnyError &) {
+        }
     });
 }
 
@@ -549,6 +555,47 @@ void emptyOversizedFields(QByteArray &tiff)
     }
 }
 
+// Whether the first directory of `tiff` holds field 700, which exiv2 hands to its XMP toolkit
+// whatever the field holds.
+bool firstDirectoryHoldsXmp(QByteArrayView tiff)
+{
+    if (tiff.size() < 8 || (!tiff.startsWith("II") && !tiff.startsWith("MM")))
+        return false;
+    const bool bigEndian = tiff.startsWith("MM");
+    const auto u16 = [&](qint64 at) {
+        return bigEndian ? qFromBigEndian<quint16>(tiff.data() + at)
+                         : qFromLittleEndian<quint16>(tiff.data() + at);
+    };
+    const qint64 directory = bigEndian ? qFromBigEndian<quint32>(tiff.data() + 4)
+                                       : qFromLittleEndian<quint32>(tiff.data() + 4);
+    if (directory < 8 || directory + 2 > tiff.size())
+        return false;
+    const int fields = u16(directory);
+    for (qint64 field = directory + 2;
+         field < directory + 2 + 12 * fields && field + 12 <= tiff.size(); field += 12) {
+        if (u16(field) == 700)
+            return true;
+    }
+    return false;
+}
+
+// Whether reading `bytes` reaches exiv2's XMP toolkit: an XMP packet of a JPEG, or field 700 of
+// a TIFF's first directory or of a JPEG's EXIF block. A TIFF is always taken as reaching it.
+bool reachesXmp(const QByteArray &bytes, const QByteArray &format)
+{
+    if (format != "jpeg")
+        return format == "tiff";
+    if (bytes.contains("ns.adobe.com/xap") || bytes.contains("xmpmeta") ||
+        bytes.contains("xpacket"))
+        return true;
+    for (qsizetype at = bytes.indexOf(QByteArrayView("Exif\0\0", 6)); at >= 0;
+         at = bytes.indexOf(QByteArrayView("Exif\0\0", 6), at + 6)) {
+        if (firstDirectoryHoldsXmp(QByteArrayView(bytes).sliced(at + 6)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CameraMetadata ReadCameraMetadata(const QByteArray &bytes)
@@ -557,10 +604,9 @@ CameraMetadata ReadCameraMetadata(const QByteArray &bytes)
     if (PictureFormatOf(bytes).isEmpty() || bytes.size() > LONG_MAX)
         return metadata;
     prepareExiv2();
-    // Only XMP reaches the toolkit's state for the whole process: metadata without a packet (most
-    // cameras write EXIF alone) is read on as many threads at once as ask.
-    const bool holdsXmp = bytes.contains("xmpmeta") || bytes.contains("xpacket") ||
-                          bytes.contains("ns.adobe.com/xap");
+    // Only XMP reaches the toolkit's state for the whole process: a JPEG without XMP (most cameras
+    // write EXIF alone) is read on as many threads at once as ask.
+    const bool holdsXmp = reachesXmp(bytes, PictureFormatOf(bytes));
     std::unique_lock<std::mutex> lock(exiv2Mutex(), std::defer_lock);
     if (holdsXmp)
         lock.lock();
@@ -580,8 +626,8 @@ CameraMetadata ReadCameraMetadata(const QByteArray &bytes)
     } catch (...) {
         // What was filled before stays.
     }
-    // The namespaces the packet registered are dropped again, so that they neither pile up over
-    // the files read nor slow down the next file's.
+    // The namespaces the packet registered with exiv2 are dropped again (the toolkit's own table
+    // keeps them).
     if (holdsXmp) {
         try {
             Exiv2::XmpProperties::unregisterNs();

@@ -273,6 +273,10 @@ Der Rest wird beim nächsten Start wieder angeboten.</translation>
         <source>the record holds every keyword of the picture</source>
         <translation>der Eintrag enthält jedes Stichwort des Bildes</translation>
     </message>
+    <message>
+        <source>keywords added: check the date, then Save Changes</source>
+        <translation>Stichwörter hinzugefügt: Datum prüfen, dann Save Changes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>

@@ -9,8 +9,10 @@
 #include "fakecamerametadatareader.h"
 #include "imagebox.h"
 
+#include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolTip>
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void keywordsBecomeSubjectsInOneSave();
     void thumbnailTellsTheCamera();
     void locationsTakenNearbyComeFirst();
+    void nearbyLocationFollowsSavesAndIsTaken();
+    void keywordsWaitForACheckedDate();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -178,6 +182,57 @@ void tst_CameraData::locationsTakenNearbyComeFirst()
     m_camera().pictures.remove(shown);
     QVERIFY(clickFile(*window.File1, shown));
     QCOMPARE(window.piclocation->frontEntries(), QStringList());
+}
+
+void tst_CameraData::nearbyLocationFollowsSavesAndIsTaken()
+{
+    const GeoPosition harbour{59.9000, 10.7000};
+    const auto north = [&harbour](double metres) {
+        return GeoPosition{harbour.latitude + metres / 111195.0, harbour.longitude};
+    };
+    m_camera().pictures.insert(u"IMG_0001.JPG"_s, {.position = harbour});
+    m_camera().pictures.insert(u"IMG_0002.JPG"_s, {.position = north(20)});
+    m_camera().pictures.insert(u"a;2003-7-4;Pier;;.jpg"_s, {.position = north(150)});
+    tarvik &window = openWith({u"IMG_0001.JPG"_s, u"IMG_0002.JPG"_s, u"a;2003-7-4;Pier;;.jpg"_s});
+    QVERIFY(clickFile(*window.File1, u"IMG_0001.JPG"_s));
+    QTRY_COMPARE(window.piclocation->frontEntries(), QStringList{u"Pier"_s});
+
+    // A location typed and saved is offered at once for the next picture, taken 20 m away. (The
+    // reader here knows files by name: the renamed file holds what it held.)
+    m_camera().pictures.insert(u"IMG_0001;2019-8-30;Quay;.JPG"_s, {.position = harbour});
+    window.piclocation->lineEdit()->selectAll();
+    QTest::keyClicks(window.piclocation->lineEdit(), u"Quay"_s);
+    QTest::keyClick(window.piclocation->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(window.picdescription, Qt::Key_Return);
+    QVERIFY(namesIn(folder()).contains(u"IMG_0001;2019-8-30;Quay;.JPG"_s));
+    QCOMPARE(window.File1->List(window.File1->ListIndex()), u"IMG_0002.JPG"_s);
+    QCOMPARE(window.piclocation->frontEntries(), (QStringList{u"Quay"_s, u"Pier"_s}));
+
+    // Taken from the list, the nearby location is the record's, saved with it.
+    window.piclocation->setFocus();
+    QTest::keyClick(window.piclocation, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(window.piclocation->view()->isVisible());
+    QTest::keyClick(window.piclocation->view(), Qt::Key_Return);
+    QCOMPARE(window.piclocation->Text(), u"Quay"_s);
+    QVERIFY(window.unsavedmark->isVisible());
+    QTest::keyClick(window.picdescription, Qt::Key_Return);
+    QVERIFY2(namesIn(folder()).contains(u"IMG_0002;2019-8-30;Quay;.JPG"_s),
+             qPrintable(namesIn(folder()).join(u'|')));
+}
+
+void tst_CameraData::keywordsWaitForACheckedDate()
+{
+    // No date in the name and none from the camera: the file's time is for the user to check.
+    const QString name = u"IMG_0042.JPG"_s;
+    m_camera().pictures.insert(name, {.keywords = {u"boats"_s}});
+    tarvik &window = openWith({name});
+    QVERIFY(clickFile(*window.File1, name));
+    window.takeSubjects->trigger();
+    QCOMPARE(namesIn(folder()), QStringList{name});
+    QCOMPARE(window.subjects->count(), 1);
+    QVERIFY(window.unsavedmark->isVisible());
+    QTest::keyClick(window.picdescription, Qt::Key_Return);
+    QCOMPARE(namesIn(folder()), QStringList{u"IMG_0042;2019-8-30;;;boats.JPG"_s});
 }
 
 QTEST_MAIN(tst_CameraData)
