@@ -93,19 +93,6 @@ QString pictures(qsizetype count)
                       : CatalogMessages::tr("%1 pictures").arg(count);
 }
 
-// "the subject "sea"" or "the location "Bay"".
-QString value(const GardenChange &change)
-{
-    return change.field == GardenChange::Field::Subject
-               ? CatalogMessages::tr("the subject \"%1\"").arg(change.from)
-               : CatalogMessages::tr("the location \"%1\"").arg(change.from);
-}
-
-QString doing(const GardenChange &change)
-{
-    return ModelMessages::gardening(change);
-}
-
 QString leftAloneNote(const QStringList &leftAlone)
 {
     if (leftAlone.isEmpty())
@@ -157,14 +144,14 @@ QString CatalogMessages::removeEverywhere(const QString &value)
 QString CatalogMessages::newValuePrompt(const GardenChange &change)
 {
     return tr("Rename %1 in every picture of the folder to (an existing value merges the two):")
-        .arg(value(change));
+        .arg(ModelMessages::gardenedValue(change));
 }
 
 QString CatalogMessages::gardenQuestion(const GardenChange &change, qsizetype count,
                                         const QStringList &leftAlone)
 {
     return tr("%1 renames %2 of the folder. Ctrl+Z undoes it.%3")
-        .arg(doing(change), pictures(count), leftAloneNote(leftAlone));
+        .arg(ModelMessages::gardening(change), pictures(count), leftAloneNote(leftAlone));
 }
 
 QString CatalogMessages::renamePictures(qsizetype count)
@@ -179,7 +166,7 @@ QString CatalogMessages::keepTheNames()
 
 QString CatalogMessages::gardenProgress(const GardenChange &change)
 {
-    return tr("%1\u2026").arg(doing(change));
+    return tr("%1\u2026").arg(ModelMessages::gardening(change));
 }
 
 QString CatalogMessages::stop()
@@ -190,7 +177,7 @@ QString CatalogMessages::stop()
 QString CatalogMessages::nothingToGarden(const GardenChange &change, const QStringList &leftAlone)
 {
     return tr("No picture was renamed: none of the folder can have %1 changed.%2")
-        .arg(value(change), leftAloneNote(leftAlone));
+        .arg(ModelMessages::gardenedValue(change), leftAloneNote(leftAlone));
 }
 
 QString CatalogMessages::gardenReport(const QString &doing, qsizetype renamed,

@@ -12,8 +12,10 @@
 #include "foldermodel.h"
 #include "imagebox.h"
 #include "messagereporter.h"
+#include "nativename.h"
 #include "nearbylocations.h"
 #include "pathnames.h"
+#include "picturerecord.h"
 #include "titlenote.h"
 
 #include <QAction>
@@ -138,7 +140,9 @@ void tarvik::takeSubjects_Triggered()
     showEditState();
     // A date that only the file's time gave is for the user to check before it goes into the name:
     // the keywords wait, shown as edits, for "Save Changes".
-    if (dtpick->toolTip() == CatalogMessages::dateSourceTip(DateSource::FileTime)) {
+    const bool dateFromFileTime =
+        !ParseFileName(ReadableName(name), m_context->separator()).date && !cameraDate(*metadata);
+    if (dateFromFileTime) {
         m_titleNote->show(CatalogMessages::keywordsAwaitSave());
         return;
     }

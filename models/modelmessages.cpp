@@ -43,13 +43,17 @@ QString ModelMessages::nothingToStep(bool back)
     return back ? tr("nothing to undo") : tr("nothing to redo");
 }
 
+QString ModelMessages::gardenedValue(const GardenChange &change)
+{
+    return change.field == GardenChange::Field::Subject
+               ? tr("the subject \"%1\"").arg(change.from)
+               : tr("the location \"%1\"").arg(change.from);
+}
+
 QString ModelMessages::gardening(const GardenChange &change)
 {
-    const QString value = change.field == GardenChange::Field::Subject
-                              ? tr("the subject \"%1\"").arg(change.from)
-                              : tr("the location \"%1\"").arg(change.from);
-    return change.to ? tr("Renaming %1 to \"%2\"").arg(value, *change.to)
-                     : tr("Removing %1").arg(value);
+    return change.to ? tr("Renaming %1 to \"%2\"").arg(gardenedValue(change), *change.to)
+                     : tr("Removing %1").arg(gardenedValue(change));
 }
 
 QString ModelMessages::steppingThrough(bool back)

@@ -27,6 +27,8 @@ public:
     // What the title says when there is nothing to undo (`back`) or redo.
     [[nodiscard]] static QString nothingToStep(bool back);
 
+    // The value a change in every picture changes: "the subject "sea"" or "the location "Bay"".
+    [[nodiscard]] static QString gardenedValue(const GardenChange &change);
     // What a change in every picture does: "Renaming the subject "sea" to "ocean"".
     [[nodiscard]] static QString gardening(const GardenChange &change);
     // What an undo (`back`) or redo of a step of many renames does.

@@ -82,14 +82,6 @@ Strg+Z macht ein Speichern rückgängig; Strg+Umschalt+Z oder Strg+Y stellt es w
         <translation>%1 Bilder</translation>
     </message>
     <message>
-        <source>the subject &quot;%1&quot;</source>
-        <translation>das Stichwort „%1“</translation>
-    </message>
-    <message>
-        <source>the location &quot;%1&quot;</source>
-        <translation>den Ort „%1“</translation>
-    </message>
-    <message>
         <source>
 
 Left as they are, because their names hold text the record cannot keep:
