@@ -41,17 +41,22 @@ FileList::FileList(FolderModel &folder, QWidget *parent)
 {
     setModel(m_model);
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    connect(this, &FileList::Click, this, [this] { m_hiddenSelection.clear(); });
+    connect(this, &FileList::Click, this, [this] {
+        m_hiddenSelection.clear();
+        releaseKeptShown();
+    });
     // Rows that come or go above the selection raise selectionChanged with nothing selected or
     // deselected: Qt's view tells a reader nothing of that one.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &selected, const QItemSelection &deselected) {
-                if (!selected.isEmpty() || !deselected.isEmpty())
+                if (!selected.isEmpty() || !deselected.isEmpty()) {
                     m_selectionSignalled = true;
+                    m_selectionTouched = true;
+                }
             });
     connect(&m_folder, &FolderModel::listed, this, &FileList::folder_Listed);
     connect(&m_folder, &FolderModel::renamesTaken, this, &FileList::folder_RenamesTaken);
@@ -132,10 +137,22 @@ int FileList::rowOf(const QString &name) const
 
 void FileList::setRowFilter(RowFilter filter, RowTest test)
 {
+    // Several entries selected stay selected where the filter shows them.
+    if (SelectedCount() > 1) {
+        const QStringList selected = SelectedNames();
+        const QString focused = List(ListIndex());
+        m_rowFilter = std::move(filter);
+        m_rowTest = m_rowFilter ? std::move(test) : RowTest();
+        m_keptShown.clear();
+        showFiltered();
+        selectShown(selected, focused);
+        return;
+    }
     // The selection, or the one an earlier filter hid, while nothing else was chosen since.
     const QString selected = ListIndex() >= 0 ? List(ListIndex()) : m_hiddenSelection;
     m_rowFilter = std::move(filter);
     m_rowTest = m_rowFilter ? std::move(test) : RowTest();
+    m_keptShown.clear();
     showFiltered();
     if (selected.isEmpty())
         return;
@@ -176,8 +193,96 @@ bool FileList::selectRow(int row)
 
 int FileList::ListIndex() const
 {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    // Read from the ranges: with 100,000 entries selected, a list of their indexes would be made
+    // at each call.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isSelected(current))
+        return current.row();
+    const QItemSelection selection = selectionModel()->selection();
+    int first = -1;
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isEmpty() && (first < 0 || range.top() < first))
+            first = range.top();
+    }
+    return first;
+}
+
+qsizetype FileList::SelectedCount() const
+{
+    qsizetype count = 0;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        count += range.height();
+    return count;
+}
+
+QStringList FileList::SelectedNames() const
+{
+    QList<std::pair<int, int>> ranges;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        if (!range.isEmpty())
+            ranges.append({range.top(), range.bottom()});
+    }
+    std::sort(ranges.begin(), ranges.end());
+    QStringList names;
+    int next = 0;
+    for (const auto &[top, bottom] : std::as_const(ranges)) {
+        for (int row = std::max(top, next); row <= bottom; ++row)
+            names.append(List(row));
+        next = std::max(next, bottom + 1);
+    }
+    return names;
+}
+
+void FileList::selectQuietly(const QStringList &names, const QString &focused)
+{
+    m_hiddenSelection.clear();
+    selectShown(names, focused);
+}
+
+void FileList::selectShown(const QStringList &names, const QString &focused)
+{
+    QList<int> rows;
+    rows.reserve(names.size());
+    for (const QString &name : names) {
+        if (const int row = rowOf(name); row >= 0)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    // Neighbouring rows make one range: selecting all of a large folder stays one range.
+    QItemSelection selection;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype last = i;
+        while (last + 1 < rows.size() && rows.at(last + 1) <= rows.at(last) + 1)
+            ++last;
+        selection.append(
+            QItemSelectionRange(m_model->index(rows.at(i)), m_model->index(rows.at(last))));
+        i = last + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    const int focusedRow = rowOf(focused);
+    const int current = focusedRow >= 0 ? focusedRow : rows.value(0, -1);
+    selectionModel()->setCurrentIndex(current >= 0 ? m_model->index(current) : QModelIndex(),
+                                      QItemSelectionModel::NoUpdate);
+    if (current >= 0)
+        scrollTo(m_model->index(current));
+}
+
+void FileList::keepShown(const QStringList &names)
+{
+    m_keptShown = QSet<QString>(names.cbegin(), names.cend());
+}
+
+void FileList::releaseKeptShown()
+{
+    if (m_keptShown.isEmpty())
+        return;
+    const QStringList selected = SelectedNames();
+    const QSet<QString> stillSelected(selected.cbegin(), selected.cend());
+    const qsizetype before = m_keptShown.size();
+    m_keptShown.removeIf(
+        [&stillSelected](const QString &name) { return !stillSelected.contains(name); });
+    if (m_keptShown.size() != before && m_rowFilter)
+        showKeepingView();
 }
 
 void FileList::setListIndex(int index)
@@ -196,7 +301,8 @@ QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex
 {
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (!index.isValid() ||
-        !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) ||
+        !selectionModel()->isSelected(index) || SelectedCount() > 1)
         return command;
     return QItemSelectionModel::ClearAndSelect;
 }
@@ -209,6 +315,7 @@ void FileList::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_pressedListIndex = ListIndex();
+    m_selectionTouched = false;
     m_leftPressed = true;
     m_pressPoint = event->position().toPoint();
     m_pressedRow = indexAt(m_pressPoint).row();
@@ -233,9 +340,10 @@ void FileList::mouseMoveEvent(QMouseEvent *event)
     m_pressedRow = -1;
     setState(NoState);
     stopAutoScroll();
-    if (ListIndex() != row)
+    // An entry of several selected is dragged out with the selection kept.
+    if (!selectionModel()->isSelected(m_model->index(row)))
         selectionModel()->setCurrentIndex(m_model->index(row), QItemSelectionModel::ClearAndSelect);
-    if (ListIndex() != m_pressedListIndex)
+    if (m_selectionTouched)
         Q_EMIT Click();
     // The window may have kept the entry shown before, for edits not saved yet, and a question
     // asked meanwhile may have taken the button's release.
@@ -250,26 +358,28 @@ void FileList::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_leftPressed)
         return;
     m_leftPressed = false;
-    // One Click per click: for a newly selected entry (also one reached by moving the mouse short
-    // of the drag distance), and for a click on the entry that was selected already.
+    // One Click per click: for a change of the selection (also one made by moving the mouse short
+    // of the drag distance), and for a click on the entry that was selected already, alone.
     const int selected = ListIndex();
     if (selected < 0)
         return;
     const QModelIndex underMouse = indexAt(event->position().toPoint());
-    if (selected != m_pressedListIndex || (underMouse.isValid() && underMouse.row() == selected))
+    if (m_selectionTouched || selected != m_pressedListIndex ||
+        (underMouse.isValid() && underMouse.row() == selected && SelectedCount() == 1))
         Q_EMIT Click();
 }
 
 void FileList::keyPressEvent(QKeyEvent *event)
 {
     const int before = ListIndex();
+    m_selectionTouched = false;
     QListView::keyPressEvent(event);
     // Taking the focus puts the cursor on the first entry without selecting it; a move that
     // stays on that entry (Home, or Up at the top) selects it as any other move would.
     if (ListIndex() < 0 && currentIndex().isValid() && isNavigationKey(event->key()))
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     const int after = ListIndex();
-    if (after >= 0 && after != before)
+    if (after >= 0 && (after != before || m_selectionTouched))
         Q_EMIT Click();
 }
 
@@ -301,7 +411,16 @@ void FileList::showFiltered()
         return;
     }
     const QStringList &all = m_folder.names();
-    const QList<qsizetype> rows = m_rowFilter(all);
+    QList<qsizetype> rows = m_rowFilter(all);
+    if (!m_keptShown.isEmpty()) {
+        for (const QString &name : std::as_const(m_keptShown)) {
+            if (const qsizetype place = m_folder.placeOf(name);
+                place < all.size() && all.at(place) == name)
+                rows.append(place);
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    }
     QStringList shown;
     shown.reserve(rows.size());
     for (const qsizetype row : rows)
@@ -314,6 +433,8 @@ void FileList::folder_RenamesTaken(const QList<std::pair<QString, QString>> &ren
     for (const auto &[before, after] : renames) {
         if (m_hiddenSelection == before)
             m_hiddenSelection = after;
+        if (m_keptShown.remove(before))
+            m_keptShown.insert(after);
     }
 }
 
@@ -360,7 +481,7 @@ void FileList::placeChange(const ListedChange &change)
             removeShownRow(row);
     }
     for (qsizetype i = 0; i < change.inserted.size(); ++i) {
-        if (m_rowTest(change.inserted.at(i)))
+        if (m_rowTest(change.inserted.at(i)) || m_keptShown.contains(change.came.at(i)))
             m_model->insertName(shownPlaceOf(change.came.at(i)), change.came.at(i));
     }
 }
@@ -368,14 +489,29 @@ void FileList::placeChange(const ListedChange &change)
 void FileList::removeShownRow(int row)
 {
     // The view would make the next entry current, and so selected, without a Click: the fields
-    // would still show the record of the entry that went. Nothing is selected instead.
-    if (currentIndex().row() == row)
+    // would still show the record of the entry that went. Nothing is selected instead; of several
+    // selected, the others stay.
+    if (currentIndex().row() != row) {
+        m_model->removeName(row);
+        return;
+    }
+    if (SelectedCount() <= 1) {
         selectionModel()->clear();
+        m_model->removeName(row);
+        return;
+    }
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     m_model->removeName(row);
+    if (const int first = ListIndex(); first >= 0)
+        selectionModel()->setCurrentIndex(m_model->index(first), QItemSelectionModel::NoUpdate);
 }
 
 void FileList::moveShownRow(int from, int to, const QString &name)
 {
+    if (SelectedCount() > 1) {
+        moveSelectedRows(from, to, name);
+        return;
+    }
     // Where the current entry goes, as a removal and an insertion would place it.
     const QModelIndex current = currentIndex();
     const bool selected = current.isValid() && selectionModel()->isSelected(current);
@@ -398,16 +534,65 @@ void FileList::moveShownRow(int from, int to, const QString &name)
                                                    : QItemSelectionModel::NoUpdate);
 }
 
+void FileList::moveSelectedRows(int from, int to, const QString &name)
+{
+    // Each selected entry keeps its selection where the move places it, the moved one included.
+    const auto placed = [from, to](int row) {
+        if (row == from)
+            return to;
+        const int left = row > from ? row - 1 : row;
+        return left >= to ? left + 1 : left;
+    };
+    QItemSelection moved;
+    const auto add = [this, &moved](int top, int bottom) {
+        if (top <= bottom)
+            moved.append(QItemSelectionRange(m_model->index(top), m_model->index(bottom)));
+    };
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    bool movedSelected = false;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        // The rows on each side of `from` shift alike, but for a split at `to`.
+        for (const auto &[top, bottom] :
+             {std::pair{range.top(), std::min(range.bottom(), from - 1)},
+              std::pair{std::max(range.top(), from + 1), range.bottom()}}) {
+            if (top > bottom)
+                continue;
+            const int leftTop = top > from ? top - 1 : top;
+            const int leftBottom = bottom > from ? bottom - 1 : bottom;
+            add(leftTop, std::min(leftBottom, to - 1));
+            add(std::max(leftTop, to) + 1, leftBottom + 1);
+        }
+        movedSelected = movedSelected || (range.top() <= from && from <= range.bottom());
+    }
+    if (movedSelected)
+        add(to, to);
+    m_model->moveName(from, to, name);
+    viewport()->update();
+    if (readerListens())
+        tellRowMoved(from, to);
+    selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0)
+        selectionModel()->setCurrentIndex(m_model->index(placed(current)),
+                                          QItemSelectionModel::NoUpdate);
+}
+
 void FileList::showKeepingView()
 {
-    const QString selected = ListIndex() >= 0 ? List(ListIndex()) : QString();
     const QModelIndex top = indexAt(QPoint(1, 1));
     const QString topName = top.isValid() ? List(top.row()) : QString();
-    showFiltered();
-    if (!selected.isEmpty()) {
-        if (const int row = rowOf(selected); row >= 0)
-            selectionModel()->setCurrentIndex(m_model->index(row),
-                                              QItemSelectionModel::ClearAndSelect);
+    if (SelectedCount() > 1) {
+        const QStringList selected = SelectedNames();
+        const QString focused = List(ListIndex());
+        showFiltered();
+        selectShown(selected, focused);
+    } else {
+        const QString selected = ListIndex() >= 0 ? List(ListIndex()) : QString();
+        showFiltered();
+        if (!selected.isEmpty()) {
+            if (const int row = rowOf(selected); row >= 0)
+                selectionModel()->setCurrentIndex(m_model->index(row),
+                                                  QItemSelectionModel::ClearAndSelect);
+        }
     }
     if (!topName.isEmpty() && ListCount() > 0) {
         const int row = std::min(shownPlaceOf(topName), ListCount() - 1);

@@ -5,6 +5,7 @@
 
 #include <QListView>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,9 @@ class QAccessibleEvent;
 class QMimeData;
 
 // The file list: a view of the folder model, the files of one folder that match a pattern, in the
-// order a file manager shows them; a row filter may show some of them. Built for folders of
+// order a file manager shows them; a row filter may show some of them. Several entries may be
+// selected (Shift and Ctrl with a click or the arrows, Ctrl+A); one stays selected until another
+// is chosen. Built for folders of
 // 100,000 files: a change of the folder moves, removes and inserts rows, so that the selection and
 // the scroll stay where the user left them, and a screen reader is told what moved under it. An
 // entry dragged out of the list offers its file to other programs.
@@ -73,8 +76,19 @@ public:
     // selection a filter hid.
     void selectQuietly(const QString &name);
 
-    // -1 when nothing is selected.
+    // The entry with the focus where it is selected, else the first selected; -1 when nothing is
+    // selected.
     int ListIndex() const;
+    // How many entries are selected, and their names in list order.
+    [[nodiscard]] qsizetype SelectedCount() const;
+    [[nodiscard]] QStringList SelectedNames() const;
+    // Selects the entries `names` that are shown, without Click, and gives the focus to `focused`
+    // among them.
+    void selectQuietly(const QStringList &names, const QString &focused);
+    // Keeps the entries `names` shown, whether the row filter shows them or not, for as long as
+    // each stays selected: a picture saved out of the filter's reach stays in sight until the
+    // user chooses others.
+    void keepShown(const QStringList &names);
     // Selects the entry at `index` and raises Click, as a user's selection would; -1 (or any
     // index outside the list) clears the selection without Click.
     void setListIndex(int index);
@@ -83,12 +97,14 @@ public:
     Status Refresh();
 
 Q_SIGNALS:
-    // An entry was selected, by the mouse, the keyboard or setListIndex.
+    // The selection changed, by the mouse, the keyboard or setListIndex; or the entry selected
+    // alone was clicked.
     void Click();
 
 protected:
-    // A selected entry stays selected until another is chosen: Ctrl+click or Ctrl+Space never
-    // leave the list without a selection while the fields still show a record.
+    // A selected entry stays selected until another is chosen: Ctrl+click or Ctrl+Space on the
+    // only one selected never leave the list without a selection while the fields still show a
+    // record.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -126,8 +142,14 @@ private:
     // Moves the shown row `from` to `to` under `name`, as a removal and an insertion would, the
     // selection included, but without the view laying out every row again.
     void moveShownRow(int from, int to, const QString &name);
+    // As moveShownRow, with several entries selected: each keeps its selection.
+    void moveSelectedRows(int from, int to, const QString &name);
     // Shows the listed names afresh, keeping the selection and the entry at the top of the view.
     void showKeepingView();
+    // Selects the shown entries `names`, in list order, and gives the focus to `focused`.
+    void selectShown(const QStringList &names, const QString &focused);
+    // The names kept shown that are no longer selected go, unless the filter shows them.
+    void releaseKeptShown();
     // The row where `name` stands, or would stand, among the entries shown.
     [[nodiscard]] int shownPlaceOf(const QString &name) const;
     // Tells a reader that the row `from` moved to `to`, as a removal and an insertion.
@@ -150,4 +172,8 @@ private:
     // Whether the selection model said which entries it selected or deselected, while a change
     // is shown: Qt's view then tells a reader itself.
     bool m_selectionSignalled = false;
+    // Whether the selection model changed the selection while a press or a key is handled.
+    bool m_selectionTouched = false;
+    // The entries shown whatever the filter says, while selected (keepShown).
+    QSet<QString> m_keptShown;
 };

@@ -4,13 +4,16 @@
 #include "nativename.h"
 #include "savehistory.h"
 
-GardeningPlan PlanGardening(const QStringList &names, QStringView separator,
-                            const GardenChange &change)
+namespace {
+
+// The plan that renames each of `names` whose record `change` changes.
+template<typename Change>
+GardeningPlan planChanges(const QStringList &names, QStringView separator, const Change &change)
 {
     GardeningPlan plan;
     for (const QString &name : names) {
         const PictureRecord record = ParseFileName(name, separator);
-        const PictureRecord gardened = GardenRecord(record, change);
+        const PictureRecord gardened = change(record);
         if (gardened == record)
             continue;
         if (HoldsStrayBytes(name) || !DroppedTexts(name, separator).isEmpty()) {
@@ -22,6 +25,23 @@ GardeningPlan PlanGardening(const QStringList &names, QStringView separator,
             plan.renames.append({name, renamed});
     }
     return plan;
+}
+
+} // namespace
+
+GardeningPlan PlanGardening(const QStringList &names, QStringView separator,
+                            const GardenChange &change)
+{
+    return planChanges(names, separator, [&change](const PictureRecord &record) {
+        return GardenRecord(record, change);
+    });
+}
+
+GardeningPlan PlanRecordEdit(const QStringList &names, QStringView separator,
+                             const RecordEdit &edit)
+{
+    return planChanges(names, separator,
+                       [&edit](const PictureRecord &record) { return EditRecord(record, edit); });
 }
 
 GardeningRun RunGardening(FileService &files, const QString &folder, const GardeningPlan &plan,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recordedit.h"
 #include "recordgardening.h"
 #include "savehistory.h"
 
@@ -26,6 +27,12 @@ struct GardeningPlan
 
 [[nodiscard]] GardeningPlan PlanGardening(const QStringList &names, QStringView separator,
                                           const GardenChange &change);
+
+// What `edit`, made to the records of the pictures `names` at once, renames: each name whose record
+// it changes, under the name the changed record is written as. A name whose record cannot be
+// written back faithfully is left alone, as in PlanGardening.
+[[nodiscard]] GardeningPlan PlanRecordEdit(const QStringList &names, QStringView separator,
+                                           const RecordEdit &edit);
 
 class FileService;
 
