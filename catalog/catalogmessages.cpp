@@ -303,3 +303,92 @@ QString CatalogMessages::editTitle()
 {
     return tr("Edit Title...");
 }
+
+QString CatalogMessages::various()
+{
+    return tr("various");
+}
+
+QString CatalogMessages::picturesSelected(qsizetype count)
+{
+    return tr("%1 selected").arg(pictures(count));
+}
+
+QString CatalogMessages::heldBy(qsizetype held, qsizetype count)
+{
+    return tr("%1 of %2").arg(held).arg(count);
+}
+
+QString CatalogMessages::selectionDateTip(bool shared, bool differ)
+{
+    if (differ)
+        return tr("The pictures selected have different dates: a date set here is given to all of "
+                  "them.");
+    if (!shared)
+        return tr("The names of the pictures selected hold no date: a date set here is given to "
+                  "all of them.");
+    return tr("The date the names of all the pictures selected hold.");
+}
+
+QString CatalogMessages::unsavedSelectionEdits(qsizetype count)
+{
+    return tr("The records of the %1 selected have changes that are not saved yet.\n\nSave them "
+              "before going on?")
+        .arg(pictures(count));
+}
+
+QString CatalogMessages::savingRecords(qsizetype count)
+{
+    return tr("Saving the records of %1").arg(pictures(count));
+}
+
+QString CatalogMessages::savedRecords(qsizetype count)
+{
+    return tr("saved: %1").arg(pictures(count));
+}
+
+QString CatalogMessages::copyRecord()
+{
+    return tr("Copy Record");
+}
+
+QString CatalogMessages::pasteRecord()
+{
+    return tr("Paste Record Fields...");
+}
+
+QString CatalogMessages::recordCopied(const QString &name)
+{
+    return tr("copied: the record of \"%1\"").arg(name);
+}
+
+QString CatalogMessages::nothingToPaste()
+{
+    return tr("nothing to paste: Ctrl+Shift+C copies a picture's record");
+}
+
+QString CatalogMessages::pasteQuestion(const QString &record, qsizetype count)
+{
+    return tr("Paste which fields of the record \"%1\" onto %2? Ctrl+Z undoes it.")
+        .arg(record, pictures(count));
+}
+
+QString CatalogMessages::paste()
+{
+    return tr("Paste");
+}
+
+QStringList CatalogMessages::recordFieldNames()
+{
+    return {tr("Title"), tr("Date"), tr("Location"), tr("Description"),
+            tr("Subjects (added to theirs)")};
+}
+
+QString CatalogMessages::fileListTip()
+{
+    return tr("The folder's pictures: the arrow keys choose one; Shift or Ctrl with a click or the "
+              "arrows, or Ctrl+A, choose several, whose records are then edited and saved "
+              "together. Ctrl+Shift+C copies the record of the picture with the focus, "
+              "Ctrl+Shift+V pastes fields of it onto those selected. The context menu (Menu key "
+              "or Shift+F10) edits the title.");
+}

@@ -100,4 +100,25 @@ public:
 
     // The journal cannot be read or written, as `failure` says.
     [[nodiscard]] static QString journalUnusable(const QString &failure);
+
+    // Several pictures selected together: the placeholder of a field whose values differ, what
+    // the thumbnail's label says, how many hold a subject, and where the date on show comes from.
+    [[nodiscard]] static QString various();
+    [[nodiscard]] static QString picturesSelected(qsizetype count);
+    [[nodiscard]] static QString heldBy(qsizetype held, qsizetype count);
+    [[nodiscard]] static QString selectionDateTip(bool shared, bool differ);
+    // The question before a step that would drop edits of the records of `count` pictures.
+    [[nodiscard]] static QString unsavedSelectionEdits(qsizetype count);
+    // What one save of the records of `count` pictures does, and what it did.
+    [[nodiscard]] static QString savingRecords(qsizetype count);
+    [[nodiscard]] static QString savedRecords(qsizetype count);
+    // Copying a picture's record and pasting some of its fields onto the pictures selected.
+    [[nodiscard]] static QString copyRecord();
+    [[nodiscard]] static QString pasteRecord();
+    [[nodiscard]] static QString recordCopied(const QString &name);
+    [[nodiscard]] static QString nothingToPaste();
+    [[nodiscard]] static QString pasteQuestion(const QString &record, qsizetype count);
+    [[nodiscard]] static QString paste();
+    [[nodiscard]] static QStringList recordFieldNames();
+    [[nodiscard]] static QString fileListTip();
 };

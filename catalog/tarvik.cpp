@@ -17,6 +17,7 @@
 #include "picturerecord.h"
 #include "renamepipeline.h"
 #include "settingsstore.h"
+#include "sharedsubjectdelegate.h"
 #include "thumbnail.h"
 #include "thumbnaildecoder.h"
 
@@ -99,6 +100,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent)
     wireKeys();
     createFinding();
     createCameraActions();
+    createRecordCopying();
     Form_Load();
 }
 
@@ -167,6 +169,8 @@ void tarvik::createControls()
     subjects = placeControl(new QListWidget(this), u"subjects"_s, 336, 384, 185, 160, regular);
     for (QListWidget *list : {sublist, subjects})
         list->setUniformItemSizes(true);
+    // Of several pictures selected, a subject that only some of them hold says how many.
+    subjects->setItemDelegate(new SharedSubjectDelegate(subjects));
 
     addcommand = designButton(this, u"addcommand"_s, tr("Add >>"), 224, 368, 73, 25, regular);
     removecommand =
@@ -258,6 +262,7 @@ void tarvik::wireEvents()
     connect(picked, &QAbstractItemModel::rowsInserted, this, &tarvik::showEditState);
     connect(picked, &QAbstractItemModel::rowsRemoved, this, &tarvik::showEditState);
     connect(picked, &QAbstractItemModel::modelReset, this, &tarvik::showEditState);
+    connect(picked, &QAbstractItemModel::dataChanged, this, &tarvik::showEditState);
     wireUndo();
 }
 

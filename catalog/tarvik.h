@@ -26,6 +26,7 @@ class DatePicker;
 class Form2;
 class frmAbout;
 class QAction;
+struct RecordEdit;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -127,6 +128,8 @@ public:
     void subjects_DblClick();
     void newsub_Click();
     void newsubj_LostFocus();
+    // Adds `subject` to the record shown; of several pictures selected, to all of them.
+    void addSubject(const QString &subject);
     void filename_Change();
     void picdescription_Change();
     void piclocation_Change();
@@ -171,6 +174,15 @@ public:
     // Offers each step of many renames that was cut off (the program killed, the power lost) to
     // finish, put back or leave as is; the program calls it once, after the window is shown.
     void offerCutOffSteps();
+
+    // Several pictures selected together (tarvik_several.cpp): the fields show what their records
+    // share, and "Save Changes" writes what the user changed into all of them as one step of the
+    // undo history. Ctrl+Shift+C copies the record of the picture with the focus; Ctrl+Shift+V asks
+    // which of its fields to paste onto the pictures selected, as one such save.
+    QAction *copyRecord = nullptr;
+    QAction *pasteRecord = nullptr;
+    void copyRecord_Triggered();
+    void pasteRecord_Triggered();
 
     // The zoom view (tarvik_zoom.cpp).
     void Image1_Click();
@@ -234,6 +246,21 @@ private:
     void ShowEmptyRecord();
     // Shows the thumbnail and the record of the listed picture `name`.
     void showRecordOf(const QString &name);
+
+    // Several pictures selected together (tarvik_several.cpp).
+    void createRecordCopying();
+    // Shows what the records of `names` share, with the thumbnail of `focused`.
+    void showSelectionRecord(const QStringList &names, const QString &focused);
+    // A field shows a selection's own values again, for one picture's record.
+    void clearSelectionMarks();
+    // What the user changed in the fields of the selection shown.
+    [[nodiscard]] RecordEdit editFromFields() const;
+    // Saves the edits of the selection shown; false, said to the user, where a picture was not
+    // saved.
+    bool saveSelection();
+    // Makes `edit` to the records of `names` as one step of renames, and shows them again, still
+    // selected, under their new names; false, said to the user, where a picture was not saved.
+    bool saveEditTo(const QStringList &names, const QString &focused, const RecordEdit &edit);
 
     // Edits not saved yet (tarvik_unsaved.cpp). The record the fields hold, for the file `name`.
     [[nodiscard]] PictureRecord recordFromFields(const QString &name) const;

@@ -121,8 +121,7 @@ void tarvik::wireKeys()
     connect(File1, &QWidget::customContextMenuRequested, this, &tarvik::File1_ContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { showPictureMenu(Image1->mapToGlobal(position)); });
-    File1->setToolTip(tr("The folder's pictures: the arrow keys choose one; the context menu "
-                         "(Menu key or Shift+F10) edits its title."));
+    File1->setToolTip(CatalogMessages::fileListTip());
 
     setAcceptDrops(true);
 }

@@ -6,6 +6,7 @@
 #include "catalogmessages.h"
 #include "filelist.h"
 #include "questioner.h"
+#include "sharedsubjectdelegate.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -32,8 +33,25 @@ void tarvik::addcommand_Click()
     const int index = selectedRow(*sublist);
     if (index < 0)
         return;
-    subjects->addItem(sublist->item(index)->text());
+    addSubject(sublist->item(index)->text());
+}
+
+void tarvik::addSubject(const QString &subject)
+{
     m_changed = true;
+    // Of several pictures selected, a subject that some hold is given to all of them.
+    if (!m_context->selectionShown().isEmpty()) {
+        const QList<QListWidgetItem *> listed = subjects->findItems(subject, Qt::MatchExactly);
+        if (!listed.isEmpty()) {
+            for (QListWidgetItem *item : listed) {
+                item->setData(SharedSubjectDelegate::shareRole, QVariant());
+                item->setData(Qt::AccessibleTextRole, QVariant());
+                item->setToolTip(QString());
+            }
+            return;
+        }
+    }
+    subjects->addItem(subject);
 }
 
 void tarvik::sublist_DblClick()
@@ -62,9 +80,9 @@ void tarvik::newsub_Click()
     // Taken as typed, letter case and separators included, but for the blanks around it: a
     // subject "sea " would look the same as "sea" in every list and be another.
     const QString typed = newsubj->text().trimmed();
-    if (!typed.isEmpty())
-        subjects->addItem(typed);
     newsubj->setText(QString());
+    if (!typed.isEmpty())
+        addSubject(typed);
     m_changed = true;
 }
 
@@ -100,8 +118,8 @@ void tarvik::setChanged(bool changed)
 
 void tarvik::editTitle_Triggered()
 {
-    // Only a picture's record has a title to edit.
-    if (m_context->shownName().isEmpty())
+    // Only a picture's record, or those of several selected, has a title to edit.
+    if (m_context->shownName().isEmpty() && m_context->selectionShown().isEmpty())
         return;
     const std::optional<QString> entered =
         m_host.questioner.askText(CatalogMessages::newTitlePrompt(), filename->text());
@@ -115,23 +133,29 @@ void tarvik::File1_ContextMenu(const QPoint &position)
     if (!entry.isValid())
         return;
     // The entry under the pointer is the picture the menu acts on: it is chosen first, as a click
-    // would choose it.
-    if (File1->ListIndex() != entry.row())
+    // would choose it; one of several selected acts on them all.
+    const bool amongSelected =
+        File1->SelectedCount() > 1 && File1->selectionModel()->isSelected(entry);
+    if (!amongSelected && File1->ListIndex() != entry.row())
         File1->setListIndex(entry.row());
-    if (File1->ListIndex() != entry.row())
+    if (!amongSelected && File1->ListIndex() != entry.row())
         return;
     showPictureMenu(File1->viewport()->mapToGlobal(position));
 }
 
 void tarvik::showPictureMenu(const QPoint &globalPosition)
 {
-    if (m_context->shownName().isEmpty())
+    const bool several = !m_context->selectionShown().isEmpty();
+    if (m_context->shownName().isEmpty() && !several)
         return;
     auto *menu = new QMenu(this);
     menu->setObjectName(u"pictureMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(editTitle);
-    if (m_host.camera)
+    if (m_host.camera && !several)
         menu->addAction(takeSubjects);
+    menu->addSeparator();
+    menu->addAction(copyRecord);
+    menu->addAction(pasteRecord);
     menu->popup(globalPosition);
 }

@@ -23,6 +23,11 @@
 
 void tarvik::update_Click()
 {
+    // Several pictures selected stay selected once saved: the program does not move on.
+    if (!m_context->selectionShown().isEmpty()) {
+        saveSelection();
+        return;
+    }
     const int position = File1->ListIndex();
     if (!m_changed || (position < 0 && m_context->goneOnShow().isEmpty()))
         return;

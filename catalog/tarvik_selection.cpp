@@ -17,9 +17,11 @@
 #include "nearbylocations.h"
 #include "pathnames.h"
 #include "picturerecord.h"
+#include "renamepipeline.h"
 #include "thumbnail.h"
 #include "thumbnaildecoder.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,30 +33,47 @@ void tarvik::File1_Click()
     Drive1->setVisible(false);
 
     // What the user typed into the record on show is kept unless the user lets it go; a save of
-    // it may move the entry chosen, which is found again by its name.
-    QString chosen = File1->ListIndex() >= 0 ? File1->List(File1->ListIndex()) : QString();
-    const QString shown = m_context->shownName();
+    // it may rename entries chosen, which are found again by their names.
+    QStringList chosen = File1->SelectedNames();
+    QString focused = File1->ListIndex() >= 0 ? File1->List(File1->ListIndex()) : QString();
     if (!chosen.isEmpty() && hasUnsavedEdits()) {
-        if (!settleUnsavedEdits()) {
+        QHash<QString, QString> renamed;
+        const QMetaObject::Connection following =
+            connect(&m_context->renames(), &RenamePipeline::renamed, this,
+                    [&renamed](const QString &, const QList<std::pair<QString, QString>> &renames) {
+                        for (const auto &[before, after] : renames)
+                            renamed.insert(before, after);
+                    });
+        const bool settled = settleUnsavedEdits();
+        disconnect(following);
+        if (!settled) {
             selectShownQuietly();
             return;
         }
-        if (chosen == shown)
-            chosen = m_context->shownName();
-        selectQuietly(chosen);
+        for (QString &name : chosen)
+            name = renamed.value(name, name);
+        focused = renamed.value(focused, focused);
+        if (chosen.size() == 1)
+            selectQuietly(chosen.first());
+        else
+            File1->selectQuietly(chosen, focused);
     }
 
     m_context->setRecordComplete(false);
     m_context->setGoneOnShow(QString());
     if (File1->ListIndex() < 0)
         return;
-    showRecordOf(File1->List(File1->ListIndex()));
+    if (File1->SelectedCount() > 1)
+        showSelectionRecord(File1->SelectedNames(), File1->List(File1->ListIndex()));
+    else
+        showRecordOf(File1->List(File1->ListIndex()));
 }
 
 void tarvik::showRecordOf(const QString &name)
 {
     m_context->setShownRecord(name, std::nullopt);
     m_context->setRecordComplete(false);
+    clearSelectionMarks();
     const auto stateShown = qScopeGuard([this] { showEditState(); });
     // A choice in the available subjects belongs to the record it was made for.
     sublist->clearSelection();
@@ -129,6 +148,9 @@ void tarvik::showRecordOf(const QString &name)
 void tarvik::thumbnails_Decoded(const Result<PictureRef> &loaded)
 {
     ShowLoadedThumbnail(loaded, *Image1, *lblsize);
+    // Of several pictures selected, the label counts them rather than sizing the one shown.
+    if (!m_context->selectionShown().isEmpty())
+        lblsize->setText(CatalogMessages::picturesSelected(m_context->selectionShown().size()));
     if (m_zoomWhenDecoded) {
         m_zoomWhenDecoded = false;
         Image1_Click();
@@ -144,6 +166,7 @@ void tarvik::ShowEmptyRecord()
 {
     m_context->setRecordComplete(false);
     m_context->setShownRecord(QString(), std::nullopt);
+    clearSelectionMarks();
     m_thumbnails->withdraw();
     m_zoomWhenDecoded = false;
     m_context->setGoneOnShow(QString());

@@ -75,6 +75,13 @@ void tarvik::stepThroughSaves(bool back)
                                : CatalogMessages::redoneMany(step->size()));
     else
         m_titleNote->show(back ? CatalogMessages::undone(name) : CatalogMessages::redone(name));
+    // Several pictures shown together stay selected, under their names now.
+    if (!m_context->selectionShown().isEmpty()) {
+        File1->selectQuietly(m_context->selectionShown(), m_context->selectionFocus());
+        if (!hasUnsavedEdits())
+            showSelectionRecord(File1->SelectedNames(), m_context->selectionFocus());
+        return;
+    }
     const int row = File1->rowOf(name);
     if (hasUnsavedEdits()) {
         // What the user typed stays on show, under the picture's name now: selecting another file

@@ -36,6 +36,8 @@ PictureRecord tarvik::recordFromFields(const QString &name) const
 bool tarvik::hasUnsavedEdits() const
 {
     // Only what the user changed counts: loading a record changes the fields as well.
+    if (!m_context->selectionShown().isEmpty())
+        return !editFromFields().isEmpty() || !newsubj->text().trimmed().isEmpty();
     const std::optional<PictureRecord> &loaded = m_context->loadedRecord();
     if (!loaded)
         return false;
@@ -47,6 +49,21 @@ bool tarvik::settleUnsavedEdits()
 {
     if (!hasUnsavedEdits())
         return true;
+    if (const QStringList &selection = m_context->selectionShown(); !selection.isEmpty()) {
+        switch (
+            m_host.questioner.askToSave(CatalogMessages::unsavedSelectionEdits(selection.size()))) {
+        case Questioner::SaveAnswer::Save:
+            if (!newsubj->text().trimmed().isEmpty())
+                newsub_Click();
+            return saveSelection();
+        case Questioner::SaveAnswer::Discard:
+            restoreLoadedRecord();
+            return true;
+        case Questioner::SaveAnswer::Cancel:
+            break;
+        }
+        return false;
+    }
     const QString shown = m_context->shownName();
     switch (m_host.questioner.askToSave(CatalogMessages::unsavedEdits(ReadableName(shown)))) {
     case Questioner::SaveAnswer::Save:
@@ -66,6 +83,11 @@ bool tarvik::settleUnsavedEdits()
 void tarvik::restoreLoadedRecord()
 {
     // The fields as they were loaded: a step that keeps the record on show shows it unedited.
+    if (!m_context->selectionShown().isEmpty()) {
+        newsubj->clear();
+        showSelectionRecord(m_context->selectionShown(), m_context->selectionFocus());
+        return;
+    }
     const PictureRecord loaded = *m_context->loadedRecord();
     newsubj->clear();
     filename->setText(loaded.title);
@@ -92,5 +114,8 @@ void tarvik::selectQuietly(const QString &name)
 
 void tarvik::selectShownQuietly()
 {
-    selectQuietly(m_context->shownName());
+    if (!m_context->selectionShown().isEmpty())
+        File1->selectQuietly(m_context->selectionShown(), m_context->selectionFocus());
+    else
+        selectQuietly(m_context->shownName());
 }

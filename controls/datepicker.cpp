@@ -18,11 +18,16 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
     connect(this, &QDateEdit::dateChanged, this, &DatePicker::showDate);
 }
 
-void DatePicker::showNoDate()
+void DatePicker::showNoDate(const QString &text)
 {
     showDate();
     setDate(minimumDate());
-    setSpecialValueText(noDate);
+    setSpecialValueText(text.isEmpty() ? noDate : text);
+}
+
+bool DatePicker::showsNoDate() const
+{
+    return !specialValueText().isEmpty() && date() == minimumDate();
 }
 
 void DatePicker::showDate()

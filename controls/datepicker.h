@@ -13,9 +13,11 @@ class DatePicker : public QDateEdit
 public:
     explicit DatePicker(QWidget *parent = nullptr);
 
-    // Shows no date: the box is blank, and date() is the earliest date it holds, until a date is
-    // set or showDate() is called.
-    void showNoDate();
+    // Shows no date: the box is blank, or shows `text`, and date() is the earliest date it holds,
+    // until a date is set or showDate() is called.
+    void showNoDate(const QString &text = QString());
+    // Whether the box shows no date.
+    [[nodiscard]] bool showsNoDate() const;
     // Ends showNoDate(): the date shows again, also when it is the earliest.
     void showDate();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,24 @@ public:
     {
         Q_UNUSED(question)
         Q_UNUSED(initial)
+        return std::nullopt;
+    }
+
+    // One choice of several the user may tick: its text, and whether it is ticked at first.
+    struct Check
+    {
+        QString text;
+        bool ticked = false;
+    };
+    // Asks `question` with a box to tick for each of `checks`, and gives whether each is ticked
+    // once the user goes on with `proceed`; nothing when the user keeps things as they are. A
+    // questioner that cannot ask goes on with nothing.
+    [[nodiscard]] virtual std::optional<QList<bool>>
+    askChecks(const QString &question, const QList<Check> &checks, const QString &proceed)
+    {
+        Q_UNUSED(question)
+        Q_UNUSED(checks)
+        Q_UNUSED(proceed)
         return std::nullopt;
     }
 };

@@ -6,6 +6,8 @@
 #include "picturerecord.h"
 #include "renamepipeline.h"
 
+#include <QHash>
+
 namespace {
 
 // Above this many names changed at once, the filter's records are decoded afresh when next needed
@@ -34,9 +36,17 @@ CatalogContext::CatalogContext(FileService &files, FolderWatcher &watcher, Journ
             [this](const QString &folder, const QList<std::pair<QString, QString>> &renames) {
                 if (folder != m_folder->path())
                     return;
+                QHash<QString, QString> renamed;
                 for (const auto &[before, after] : renames) {
                     if (m_shownName == before)
                         m_shownName = after;
+                    if (!m_selectionShown.isEmpty())
+                        renamed.insert(before, after);
+                }
+                if (!renamed.isEmpty()) {
+                    for (QString &name : m_selectionShown)
+                        name = renamed.value(name, name);
+                    m_selectionFocus = renamed.value(m_selectionFocus, m_selectionFocus);
                 }
                 m_folder->takeRenames(renames);
                 if (m_nearby)
@@ -136,8 +146,35 @@ const std::optional<PictureRecord> &CatalogContext::loadedRecord() const
 
 void CatalogContext::setShownRecord(const QString &name, const std::optional<PictureRecord> &loaded)
 {
+    // One picture's record, or none, takes the place of a selection's.
+    m_selectionShown.clear();
+    m_selectionFocus.clear();
+    m_sharedRecord = {};
     m_shownName = name;
     m_loadedRecord = loaded;
+}
+
+const QStringList &CatalogContext::selectionShown() const
+{
+    return m_selectionShown;
+}
+
+QString CatalogContext::selectionFocus() const
+{
+    return m_selectionFocus;
+}
+
+const SharedRecord &CatalogContext::sharedRecord() const
+{
+    return m_sharedRecord;
+}
+
+void CatalogContext::setSelectionShown(const QStringList &names, const QString &focused,
+                                       const SharedRecord &shared)
+{
+    m_selectionShown = names;
+    m_selectionFocus = focused;
+    m_sharedRecord = shared;
 }
 
 void CatalogContext::setLoadedRecord(const std::optional<PictureRecord> &loaded)

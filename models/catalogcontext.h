@@ -5,6 +5,7 @@
 #include "picturefilter.h"
 #include "pictureindex.h"
 #include "picturerecord.h"
+#include "recordedit.h"
 
 #include <QList>
 #include <QObject>
@@ -68,8 +69,18 @@ public:
     // edits from it; none while there is nothing to keep (no record on show, or fields about to
     // be read anew).
     [[nodiscard]] const std::optional<PictureRecord> &loadedRecord() const;
+    // Shows one picture's record, or none, in place of a selection's.
     void setShownRecord(const QString &name, const std::optional<PictureRecord> &loaded);
     void setLoadedRecord(const std::optional<PictureRecord> &loaded);
+
+    // The pictures selected together whose shared record is on show, under their names now (the
+    // program's renames of them are followed), the one with the focus among them, and what their
+    // records shared when shown. Empty while one picture's record, or none, is on show.
+    [[nodiscard]] const QStringList &selectionShown() const;
+    [[nodiscard]] QString selectionFocus() const;
+    [[nodiscard]] const SharedRecord &sharedRecord() const;
+    void setSelectionShown(const QStringList &names, const QString &focused,
+                           const SharedRecord &shared);
 
     // The record on show: whether it was read in full from its name, and the picture it belongs
     // to when another program took that picture away meanwhile.
@@ -108,6 +119,9 @@ private:
     bool m_indexFollows = false;
 
     QString m_shownName;
+    QStringList m_selectionShown;
+    QString m_selectionFocus;
+    SharedRecord m_sharedRecord;
     std::optional<PictureRecord> m_loadedRecord;
     bool m_recordComplete = false;
     QString m_goneOnShow;

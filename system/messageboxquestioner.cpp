@@ -3,10 +3,15 @@
 #include "applicationtitle.h"
 #include "messageboxreporter.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 std::unique_ptr<QMessageBox> MessageBoxQuestioner::questionBox(QWidget *parent,
                                                                const QString &question,
@@ -76,4 +81,34 @@ std::optional<QString> MessageBoxQuestioner::askText(const QString &question,
     if (!entered)
         return std::nullopt;
     return text;
+}
+
+std::optional<QList<bool>> MessageBoxQuestioner::askChecks(const QString &question,
+                                                           const QList<Check> &checks,
+                                                           const QString &proceed)
+{
+    QDialog box(over());
+    box.setWindowTitle(ApplicationTitle());
+    auto *layout = new QVBoxLayout(&box);
+    auto *label = new QLabel(question, &box);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    QList<QCheckBox *> ticks;
+    for (const Check &check : checks) {
+        auto *tick = new QCheckBox(check.text, &box);
+        tick->setChecked(check.ticked);
+        layout->addWidget(tick);
+        ticks.append(tick);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &box);
+    buttons->addButton(proceed, QDialogButtonBox::AcceptRole)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QList<bool> ticked;
+    for (const QCheckBox *tick : std::as_const(ticks))
+        ticked.append(tick->isChecked());
+    return ticked;
 }

@@ -20,6 +20,8 @@ public:
     SaveAnswer askToSave(const QString &question) override;
     qsizetype choose(const QString &question, const QStringList &answers) override;
     std::optional<QString> askText(const QString &question, const QString &initial) override;
+    std::optional<QList<bool>> askChecks(const QString &question, const QList<Check> &checks,
+                                         const QString &proceed) override;
 
     // The box that confirm() shows over `parent`, not yet shown. Its button of the role
     // QMessageBox::AcceptRole is `proceed`.

@@ -43,6 +43,23 @@ public:
         return texts.takeFirst();
     }
 
+    std::optional<QList<bool>> askChecks(const QString &question, const QList<Check> &offered,
+                                         const QString &proceed) override
+    {
+        QStringList texts;
+        for (const Check &check : offered)
+            texts.append((check.ticked ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) +
+                         check.text);
+        asked.append({question, texts.join(u'|'), proceed});
+        if (ticks.isEmpty())
+            return std::nullopt;
+        return ticks.takeFirst();
+    }
+
+    // The boxes to tick, first question to last; once they run out, the user keeps things as
+    // they are.
+    QList<QList<bool>> ticks;
+
     // The texts to enter, first to last; once they run out, nothing is entered.
     QList<QString> texts;
 
