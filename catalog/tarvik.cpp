@@ -228,9 +228,6 @@ void tarvik::wireEvents()
     connect(Dir1, &FolderList::LostFocus, this, &tarvik::Dir1_LostFocus);
     connect(Dir1, &FolderList::Open, this, &tarvik::Dir1_Open);
     connect(directory, &QLineEdit::textChanged, this, &tarvik::directory_Change);
-    // A selection ends the empty record's blank date, also when the picture's date is the
-    // earliest the box holds, which is no change of date.
-    connect(File1, &FileList::Click, dtpick, &DatePicker::showDate);
     connect(File1, &FileList::Click, this, &tarvik::File1_Click);
     connect(m_context, &CatalogContext::knownValuesEdited, this, &tarvik::knownValues_Edited);
     connect(&m_context->renames(), &RenamePipeline::renamed, this, &tarvik::renames_Renamed);

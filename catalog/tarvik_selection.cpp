@@ -74,6 +74,9 @@ void tarvik::showRecordOf(const QString &name)
     m_context->setShownRecord(name, std::nullopt);
     m_context->setRecordComplete(false);
     clearSelectionMarks();
+    // One picture's record ends the blank date of no record or of several, also when its date
+    // is the earliest the box holds, which is no change of date.
+    dtpick->showDate();
     const auto stateShown = qScopeGuard([this] { showEditState(); });
     // A choice in the available subjects belongs to the record it was made for.
     sublist->clearSelection();

@@ -49,28 +49,18 @@ bool tarvik::settleUnsavedEdits()
 {
     if (!hasUnsavedEdits())
         return true;
-    if (const QStringList &selection = m_context->selectionShown(); !selection.isEmpty()) {
-        switch (
-            m_host.questioner.askToSave(CatalogMessages::unsavedSelectionEdits(selection.size()))) {
-        case Questioner::SaveAnswer::Save:
-            if (!newsubj->text().trimmed().isEmpty())
-                newsub_Click();
-            return saveSelection();
-        case Questioner::SaveAnswer::Discard:
-            restoreLoadedRecord();
-            return true;
-        case Questioner::SaveAnswer::Cancel:
-            break;
-        }
-        return false;
-    }
+    // Several pictures selected together are saved as one.
+    const QStringList &selection = m_context->selectionShown();
     const QString shown = m_context->shownName();
-    switch (m_host.questioner.askToSave(CatalogMessages::unsavedEdits(ReadableName(shown)))) {
+    const QString question = selection.isEmpty()
+                                 ? CatalogMessages::unsavedEdits(ReadableName(shown))
+                                 : CatalogMessages::unsavedSelectionEdits(selection.size());
+    switch (m_host.questioner.askToSave(question)) {
     case Questioner::SaveAnswer::Save:
         // A subject still being typed belongs to the record.
         if (!newsubj->text().trimmed().isEmpty())
             newsub_Click();
-        return saveRecord(shown);
+        return selection.isEmpty() ? saveRecord(shown) : saveSelection();
     case Questioner::SaveAnswer::Discard:
         restoreLoadedRecord();
         return true;

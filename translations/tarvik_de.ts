@@ -269,6 +269,94 @@ Der Rest wird beim nächsten Start wieder angeboten.</translation>
         <source>keywords added: check the date, then Save Changes</source>
         <translation>Stichwörter hinzugefügt: Datum prüfen, dann Save Changes</translation>
     </message>
+    <message>
+        <source>various</source>
+        <translation>verschieden</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The pictures selected have different dates: a date set here is given to all of them.</source>
+        <translation>Die ausgewählten Bilder haben verschiedene Daten: ein hier gesetztes Datum erhalten alle.</translation>
+    </message>
+    <message>
+        <source>The names of the pictures selected hold no date: a date set here is given to all of them.</source>
+        <translation>Die Namen der ausgewählten Bilder enthalten kein Datum: ein hier gesetztes Datum erhalten alle.</translation>
+    </message>
+    <message>
+        <source>The date the names of all the pictures selected hold.</source>
+        <translation>Das Datum, das die Namen aller ausgewählten Bilder enthalten.</translation>
+    </message>
+    <message>
+        <source>The records of the %1 selected have changes that are not saved yet.
+
+Save them before going on?</source>
+        <translation>Die Einträge der %1 ausgewählten haben Änderungen, die noch nicht gespeichert sind.
+
+Vor dem Weitermachen speichern?</translation>
+    </message>
+    <message>
+        <source>Saving the records of %1</source>
+        <translation>Die Einträge von %1 werden gespeichert</translation>
+    </message>
+    <message>
+        <source>saved: %1</source>
+        <translation>gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Copy Record</source>
+        <translation>Eintrag kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Record Fields...</source>
+        <translation>Felder des Eintrags einfügen...</translation>
+    </message>
+    <message>
+        <source>copied: the record of &quot;%1&quot;</source>
+        <translation>kopiert: der Eintrag von „%1“</translation>
+    </message>
+    <message>
+        <source>nothing to paste: Ctrl+Shift+C copies a picture&apos;s record</source>
+        <translation>nichts einzufügen: Strg+Umschalt+C kopiert den Eintrag eines Bildes</translation>
+    </message>
+    <message>
+        <source>Paste which fields of the record &quot;%1&quot; onto %2? Ctrl+Z undoes it.</source>
+        <translation>Welche Felder des Eintrags „%1“ in %2 einfügen? Strg+Z macht es rückgängig.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Subjects (added to theirs)</source>
+        <translation>Stichwörter (zu ihren hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>The folder&apos;s pictures: the arrow keys choose one; Shift or Ctrl with a click or the arrows, or Ctrl+A, choose several, whose records are then edited and saved together. Ctrl+Shift+C copies the record of the picture with the focus, Ctrl+Shift+V pastes fields of it onto those selected. The context menu (Menu key or Shift+F10) edits the title.</source>
+        <translation>Die Bilder des Ordners: die Pfeiltasten wählen eines; Umschalt oder Strg mit einem Klick oder den Pfeiltasten, oder Strg+A, wählen mehrere, deren Einträge dann zusammen bearbeitet und gespeichert werden. Strg+Umschalt+C kopiert den Eintrag des Bildes mit dem Fokus, Strg+Umschalt+V fügt Felder davon in die ausgewählten ein. Das Kontextmenü (Menütaste oder Umschalt+F10) bearbeitet den Titel.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineTexts</name>
@@ -1038,10 +1126,6 @@ Der Rest wird beim nächsten Start wieder angeboten.</translation>
     <message>
         <source>The picture&apos;s title: F2, or &quot;Edit Title...&quot; in the context menu of the pictures or of the thumbnail, changes it.</source>
         <translation>Der Titel des Bildes: F2 oder „Titel bearbeiten...“ im Kontextmenü der Bilder oder des Vorschaubilds ändert ihn.</translation>
-    </message>
-    <message>
-        <source>The folder&apos;s pictures: the arrow keys choose one; the context menu (Menu key or Shift+F10) edits its title.</source>
-        <translation>Die Bilder des Ordners: Die Pfeiltasten wählen eines; das Kontextmenü (Menütaste oder Umschalt+F10) bearbeitet seinen Titel.</translation>
     </message>
     <message>
         <source>A new subject for the picture: Enter adds it and leaves the box ready for the next; Enter in the empty box saves. Leaving the box adds what it holds. Known subjects are listed under the box as you type: Enter, Tab or a click takes the one chosen.</source>
