@@ -4,11 +4,13 @@
 #include "procstats.h"
 
 #include "cataloghost.h"
+#include "catalogmessages.h"
 #include "cataloguereader.h"
 #include "combobox.h"
 #include "exiv2metadatareader.h"
 #include "filelist.h"
 #include "form2.h"
+#include "gardeningplan.h"
 #include "imagebox.h"
 #include "messagereporter.h"
 #include "platformsysteminformation.h"
@@ -767,4 +769,79 @@ int RunWalk(const BenchData &data, int runs)
         awaitThumbnail(window);
     }
     return checkQuiet(host) && good ? 0 : 1;
+}
+
+int RunSeveral(const BenchData &data, int runs)
+{
+    bool good = true;
+    OpenedProgram program(settingsFolderFor(data, "several"), data.catalogFolder);
+    const ProgramHost &host = program.host;
+    tarvik &window = *program.window;
+    FileList &list = *window.File1;
+    const int total = list.ListCount();
+    constexpr int saved = 5000;
+    if (total < 2 * saved) {
+        fail(QStringLiteral("%1 pictures listed, too few").arg(total));
+        return 1;
+    }
+    const QString subject = QStringLiteral("harbour tour");
+    const QString folder = data.catalogFolder;
+    QtFileService files;
+    for (int run = 0; run <= runs; ++run) {
+        // Everything selected with Ctrl+A, as the key reaches the list, until the fields show
+        // what the pictures share; against the folder scan.
+        window.File1->setListIndex(0);
+        settle(window);
+        timedScan(data, run > 0);
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(&list, &selectAll);
+        settle(window);
+        if (run > 0)
+            sample("share", milliseconds(timer));
+        if (list.SelectedCount() != total ||
+            window.lblsize->text() != CatalogMessages::picturesSelected(total))
+            good = fail(QStringLiteral("%1 of %2 selected, the label reads \"%3\"")
+                            .arg(list.SelectedCount())
+                            .arg(total)
+                            .arg(window.lblsize->text()));
+
+        // 5,000 neighbours in the middle of the folder; the bare loop renames them as the save
+        // will, and back.
+        QStringList chosen;
+        for (int row = total / 2; row < total / 2 + saved; ++row)
+            chosen.append(list.List(row));
+        const GardeningPlan plan =
+            PlanRecordEdit(chosen, window.fieldSeparator(), RecordEdit{.added = {subject}});
+        timer.restart();
+        qsizetype renamed = 0;
+        for (const auto &[before, after] : plan.renames)
+            renamed += files.rename(folder, before, after) ? 1 : 0;
+        if (run > 0)
+            sample("renames", milliseconds(timer));
+        for (const auto &[before, after] : plan.renames)
+            (void)files.rename(folder, after, before);
+        settle(window);
+
+        list.selectQuietly(chosen, chosen.first());
+        window.File1_Click();
+        window.newsubj->setText(subject);
+        window.newsub_Click();
+        timer.restart();
+        window.update_Click();
+        settle(window);
+        if (run > 0)
+            sample("program", milliseconds(timer));
+        if (renamed != plan.renames.size() || list.SelectedCount() != chosen.size() ||
+            window.subjects->findItems(subject, Qt::MatchExactly).size() != 1)
+            good = fail(QStringLiteral("%1 of %2 renamed by the bare loop, %3 selected after the "
+                                       "save")
+                            .arg(renamed)
+                            .arg(plan.renames.size())
+                            .arg(list.SelectedCount()));
+        window.undoSave->trigger();
+        settle(window);
+    }
+    return checkCatalogFolder(window, host, data) && good ? 0 : 1;
 }

@@ -62,6 +62,12 @@ int RunExport(const BenchData &data, int runs);
 // ("baseline"). Needs no application object for windows.
 int RunGarden(const BenchData &data, int runs);
 
+// Several pictures selected together in the catalogue folder: all of them selected with Ctrl+A
+// until the fields show what they share ("share", against the folder scan, "baseline"); and a
+// subject added to 5,000 of them with one save, until the save is shown ("program"), against a
+// bare loop of the same no-replace renames ("renames"). Each save is undone after it.
+int RunSeveral(const BenchData &data, int runs);
+
 // Exporting a folder of 1,000 camera JPEGs whose names hold no date, the time each was taken read
 // from its EXIF ("program"), against a bare loop of exiv2 opening each file and reading that time
 // ("baseline"). Needs no application object for windows.

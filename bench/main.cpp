@@ -149,6 +149,8 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunSave(data, options.runs);
     if (options.child == u"filter")
         return RunFilter(data, options.runs);
+    if (options.child == u"several")
+        return RunSeveral(data, options.runs);
     if (options.child == u"live")
         return RunLive(data, options.runs);
     if (options.child == u"jpeg24")
@@ -353,6 +355,19 @@ int main(int argc, char **argv)
             m, QStringLiteral("the same folder scan"), 0.5,
             QStringLiteral("first filter, records decoded: ") +
                 ms(m.values.value(QStringLiteral("first_ms"))));
+    }
+    if (wanted("several")) {
+        const Measured m = measure("several");
+        seriesRow(QStringLiteral("select all %1 pictures with Ctrl+A, until the fields show what "
+                                 "they share (`File1_Click`)")
+                      .arg(count),
+                  m, QStringLiteral("share"), QStringLiteral("baseline"),
+                  QStringLiteral("the folder scan"), 0.2, QStringLiteral("—"));
+        seriesRow(QStringLiteral("add a subject to 5,000 of them selected together, one save "
+                                 "(`update_Click`)"),
+                  m, QStringLiteral("program"), QStringLiteral("renames"),
+                  QStringLiteral("a bare loop of the same no-replace renames"), 1.5,
+                  QStringLiteral("—"));
     }
     // A 24-megapixel JPEG selected, against libjpeg-turbo decoding it at 1/8.
     const auto jpegRow = [&](const char *name, const QString &what) {

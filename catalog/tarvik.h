@@ -249,8 +249,12 @@ private:
 
     // Several pictures selected together (tarvik_several.cpp).
     void createRecordCopying();
-    // Shows what the records of `names` share, with the thumbnail of `focused`.
-    void showSelectionRecord(const QStringList &names, const QString &focused);
+    // Shows what the records of `names` share, with the thumbnail of `focused`; `positions`, where
+    // known, are their places among the listed names.
+    void showSelectionRecord(const QStringList &names, const QString &focused,
+                             const std::optional<QList<qsizetype>> &positions = std::nullopt);
+    // The same for the pictures selected in the file list.
+    void showSelectedRecords(const QString &focused);
     // A field shows a selection's own values again, for one picture's record.
     void clearSelectionMarks();
     // What the user changed in the fields of the selection shown.

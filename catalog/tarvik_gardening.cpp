@@ -19,6 +19,7 @@
 #include "renamepipeline.h"
 #include "titlenote.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +31,13 @@
 #include <atomic>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How often, in milliseconds, the progress of many renames is shown.
+constexpr qint64 progressInterval = 40;
+
+} // namespace
 
 void tarvik::sublist_ContextMenu(const QPoint &position)
 {
@@ -153,9 +161,16 @@ Result<GardeningRun> tarvik::runRenames(const QString &doing, qsizetype count, b
     progress.setAutoReset(false);
 
     std::atomic<bool> stopped = false;
+    // The box is moved on a few times a second: each move runs the window's events, which for a
+    // folder of 100,000 pictures costs as much as a rename.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     const Result<GardeningRun> ran = renames(
-        [&progress, &stopped](qsizetype tried) {
-            progress.setValue(int(tried));
+        [&progress, &stopped, &sinceShown](qsizetype tried) {
+            if (tried == 0 || sinceShown.elapsed() >= progressInterval) {
+                progress.setValue(int(tried));
+                sinceShown.restart();
+            }
             if (progress.wasCanceled())
                 stopped = true;
         },

@@ -34,9 +34,9 @@ void tarvik::File1_Click()
 
     // What the user typed into the record on show is kept unless the user lets it go; a save of
     // it may rename entries chosen, which are found again by their names.
-    QStringList chosen = File1->SelectedNames();
-    QString focused = File1->ListIndex() >= 0 ? File1->List(File1->ListIndex()) : QString();
-    if (!chosen.isEmpty() && hasUnsavedEdits()) {
+    if (File1->ListIndex() >= 0 && hasUnsavedEdits()) {
+        QStringList chosen = File1->SelectedNames();
+        QString focused = File1->List(File1->ListIndex());
         QHash<QString, QString> renamed;
         const QMetaObject::Connection following =
             connect(&m_context->renames(), &RenamePipeline::renamed, this,
@@ -64,7 +64,7 @@ void tarvik::File1_Click()
     if (File1->ListIndex() < 0)
         return;
     if (File1->SelectedCount() > 1)
-        showSelectionRecord(File1->SelectedNames(), File1->List(File1->ListIndex()));
+        showSelectedRecords(File1->List(File1->ListIndex()));
     else
         showRecordOf(File1->List(File1->ListIndex()));
 }

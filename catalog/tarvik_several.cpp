@@ -62,17 +62,18 @@ void tarvik::createRecordCopying()
     connect(pasteRecord, &QAction::triggered, this, &tarvik::pasteRecord_Triggered);
 }
 
-void tarvik::showSelectionRecord(const QStringList &names, const QString &focused)
+void tarvik::showSelectedRecords(const QString &focused)
+{
+    showSelectionRecord(File1->SelectedNames(), focused, File1->SelectedPositions());
+}
+
+void tarvik::showSelectionRecord(const QStringList &names, const QString &focused,
+                                 const std::optional<QList<qsizetype>> &positions)
 {
     m_context->setShownRecord(QString(), std::nullopt);
     m_context->setRecordComplete(false);
     sublist->clearSelection();
-
-    QList<PictureRecord> records;
-    records.reserve(names.size());
-    for (const QString &name : names)
-        records.append(ParseFileName(ReadableName(name), m_context->separator()));
-    const SharedRecord shared = ShareRecords(records);
+    const SharedRecord shared = m_context->shareRecords(names, positions);
 
     // The thumbnail is the focused picture's; its label counts the selection.
     if (IsPictureName(focused)) {
@@ -222,7 +223,7 @@ bool tarvik::saveEditTo(const QStringList &names, const QString &focused, const 
         showRecordOf(focusedNow);
     } else {
         File1->selectQuietly(now, focusedNow);
-        showSelectionRecord(File1->SelectedNames(), focusedNow);
+        showSelectedRecords(focusedNow);
     }
 
     const bool whole = run.failed.isEmpty() && run.tried == count && plan.leftAlone.isEmpty();

@@ -79,7 +79,7 @@ void tarvik::stepThroughSaves(bool back)
     if (!m_context->selectionShown().isEmpty()) {
         File1->selectQuietly(m_context->selectionShown(), m_context->selectionFocus());
         if (!hasUnsavedEdits())
-            showSelectionRecord(File1->SelectedNames(), m_context->selectionFocus());
+            showSelectedRecords(m_context->selectionFocus());
         return;
     }
     const int row = File1->rowOf(name);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -18,6 +19,9 @@ namespace {
 
 // Above this many rows changed, the entries are shown afresh rather than row by row.
 constexpr qsizetype mostRowChanges = 256;
+
+// Above this many entries to select, they are found through a table of the rows.
+constexpr qsizetype mostLookedUp = 64;
 
 bool isNavigationKey(int key)
 {
@@ -215,7 +219,7 @@ qsizetype FileList::SelectedCount() const
     return count;
 }
 
-QStringList FileList::SelectedNames() const
+QList<int> FileList::selectedRows() const
 {
     QList<std::pair<int, int>> ranges;
     for (const QItemSelectionRange &range : selectionModel()->selection()) {
@@ -223,14 +227,33 @@ QStringList FileList::SelectedNames() const
             ranges.append({range.top(), range.bottom()});
     }
     std::sort(ranges.begin(), ranges.end());
-    QStringList names;
+    QList<int> rows;
     int next = 0;
     for (const auto &[top, bottom] : std::as_const(ranges)) {
         for (int row = std::max(top, next); row <= bottom; ++row)
-            names.append(List(row));
+            rows.append(row);
         next = std::max(next, bottom + 1);
     }
+    return rows;
+}
+
+QStringList FileList::SelectedNames() const
+{
+    const QList<int> rows = selectedRows();
+    QStringList names;
+    names.reserve(rows.size());
+    for (const int row : rows)
+        names.append(List(row));
     return names;
+}
+
+std::optional<QList<qsizetype>> FileList::SelectedPositions() const
+{
+    if (isFiltered())
+        return std::nullopt;
+    // Without a filter the rows are the listed names.
+    const QList<int> rows = selectedRows();
+    return QList<qsizetype>(rows.cbegin(), rows.cend());
 }
 
 void FileList::selectQuietly(const QStringList &names, const QString &focused)
@@ -243,9 +266,24 @@ void FileList::selectShown(const QStringList &names, const QString &focused)
 {
     QList<int> rows;
     rows.reserve(names.size());
-    for (const QString &name : names) {
-        if (const int row = rowOf(name); row >= 0)
-            rows.append(row);
+    if (names.size() <= mostLookedUp) {
+        for (const QString &name : names) {
+            if (const int row = rowOf(name); row >= 0)
+                rows.append(row);
+        }
+    } else {
+        // Many names are found in a table of the rows: looking each up in order would work out
+        // the sort keys of a score of names for every one.
+        const QStringList &shown = m_model->names();
+        QHash<QStringView, int> rowOfName;
+        rowOfName.reserve(shown.size());
+        for (int row = 0; row < shown.size(); ++row)
+            rowOfName.emplace(QStringView(shown.at(row)), row);
+        for (const QString &name : names) {
+            if (const auto found = rowOfName.constFind(QStringView(name));
+                found != rowOfName.cend())
+                rows.append(found.value());
+        }
     }
     std::sort(rows.begin(), rows.end());
     // Neighbouring rows make one range: selecting all of a large folder stays one range.

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FileListModel;
 class QAccessibleEvent;
@@ -82,6 +83,9 @@ public:
     // How many entries are selected, and their names in list order.
     [[nodiscard]] qsizetype SelectedCount() const;
     [[nodiscard]] QStringList SelectedNames() const;
+    // Where the selected entries stand in AllNames(), in list order; none while a row filter
+    // shows some entries only, which would have them looked up by name.
+    [[nodiscard]] std::optional<QList<qsizetype>> SelectedPositions() const;
     // Selects the entries `names` that are shown, without Click, and gives the focus to `focused`
     // among them.
     void selectQuietly(const QStringList &names, const QString &focused);
@@ -122,6 +126,8 @@ protected:
     virtual void tellReader(QAccessibleEvent &event);
 
 private:
+    // The selected rows, ascending.
+    [[nodiscard]] QList<int> selectedRows() const;
     // Selects the shown row `row` and scrolls to it, without Click; false, with nothing selected,
     // for a row outside the list.
     bool selectRow(int row);

@@ -2,6 +2,7 @@
 
 #include "diskfollower.h"
 #include "foldermodel.h"
+#include "nativename.h"
 #include "nearbylocations.h"
 #include "picturerecord.h"
 #include "renamepipeline.h"
@@ -13,6 +14,9 @@ namespace {
 // Above this many names changed at once, the filter's records are decoded afresh when next needed
 // rather than followed name by name.
 constexpr qsizetype mostIndexChanges = 256;
+
+// From this many pictures selected on, what they share is told from the record table.
+constexpr qsizetype tableFrom = 1000;
 
 } // namespace
 
@@ -154,6 +158,23 @@ void CatalogContext::setShownRecord(const QString &name, const std::optional<Pic
     m_loadedRecord = loaded;
 }
 
+SharedRecord CatalogContext::shareRecords(const QStringList &names,
+                                          const std::optional<QList<qsizetype>> &positions)
+{
+    // A few hundred names are read faster than a table of 100,000 is built.
+    if (!positions || names.size() < tableFrom) {
+        QList<PictureRecord> records;
+        records.reserve(names.size());
+        for (const QString &name : names)
+            records.append(ParseFileName(ReadableName(name), m_separator));
+        return ShareRecords(records);
+    }
+    // Built once per listing, when a large selection first needs it.
+    if (const QStringList &listed = m_folder->names(); !m_table.isBuiltFrom(listed))
+        m_table.build(listed, m_separator);
+    return m_table.share(*positions);
+}
+
 const QStringList &CatalogContext::selectionShown() const
 {
     return m_selectionShown;
@@ -216,6 +237,7 @@ void CatalogContext::folder_AboutToChange()
 {
     const QStringList &names = m_folder->names();
     m_indexFollows = m_index.isBuiltFrom(names);
+    m_tableFollows = m_table.isBuiltFrom(names);
     if (!m_knownCounted) {
         m_known.build(names, m_separator);
         m_knownCounted = true;
@@ -229,6 +251,9 @@ void CatalogContext::folder_Changed(const ListedChange &change)
     if (m_indexFollows && !m_index.isBuiltFrom(names) &&
         change.removed.size() + change.inserted.size() <= mostIndexChanges)
         m_index.follow(names, change.removed, change.inserted);
+
+    if (m_tableFollows && !m_table.isBuiltFrom(names))
+        m_table.follow(names, change.removed, change.inserted);
 
     const QList<KnownValueCounts::Edit> edits =
         m_known.update(names, change.gone, change.came,

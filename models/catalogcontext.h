@@ -6,6 +6,7 @@
 #include "pictureindex.h"
 #include "picturerecord.h"
 #include "recordedit.h"
+#include "recordtable.h"
 
 #include <QList>
 #include <QObject>
@@ -82,6 +83,12 @@ public:
     void setSelectionShown(const QStringList &names, const QString &focused,
                            const SharedRecord &shared);
 
+    // What the records of the pictures `names` share; `positions`, when given, are their places
+    // (ascending) among the listed names, which lets a large selection be told from a table of
+    // the records decoded once and followed, rather than from every name read again.
+    [[nodiscard]] SharedRecord shareRecords(const QStringList &names,
+                                            const std::optional<QList<qsizetype>> &positions);
+
     // The record on show: whether it was read in full from its name, and the picture it belongs
     // to when another program took that picture away meanwhile.
     [[nodiscard]] bool recordComplete() const;
@@ -117,6 +124,8 @@ private:
     PictureIndex m_index;
     // Whether the index was built from the names listed before the change being taken.
     bool m_indexFollows = false;
+    RecordTable m_table;
+    bool m_tableFollows = false;
 
     QString m_shownName;
     QStringList m_selectionShown;

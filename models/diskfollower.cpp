@@ -54,6 +54,16 @@ void DiskFollower::watchOpenedFolder()
     m_folderShown.reset();
 }
 
+void DiskFollower::ownRenamesBegin()
+{
+    m_ownRenames = true;
+}
+
+void DiskFollower::ownRenamesEnded()
+{
+    m_ownRenames = false;
+}
+
 void DiskFollower::folderWatcher_Changed()
 {
     if (!m_followTimer->isActive())
@@ -64,6 +74,10 @@ void DiskFollower::folderWatcher_Changed()
 
 void DiskFollower::followTimer_Timeout()
 {
+    if (m_ownRenames) {
+        m_followTimer->start(int(calmMilliseconds));
+        return;
+    }
     // Taken before the folder is read, so that a change made while it is read brings a notice
     // that reads it again. A folder whose mark is the one the model holds changed only by the
     // program's own renames, taken already.

@@ -29,6 +29,12 @@ public:
     // notice of them then reads nothing.
     void ownRenamesTaken(const QString &folder, const std::optional<qint64> &before);
 
+    // The program renames files, one after the other, until ownRenamesEnded: the folder is not
+    // read meanwhile, which would list a step of many renames half made and read it all again
+    // once made; the notices wait for the end.
+    void ownRenamesBegin();
+    void ownRenamesEnded();
+
     // A notice of the watcher: the reading waits for a calm.
     void folderWatcher_Changed();
     // The end of the calm: the folder is read and its changes placed, unless only the program's
@@ -51,4 +57,5 @@ private:
     QElapsedTimer m_firstNotice;
     // The watcher's mark of the folder when the model last held all of it.
     std::optional<qint64> m_folderShown;
+    bool m_ownRenames = false;
 };

@@ -246,26 +246,48 @@ void FolderModel::takeRenames(const QList<std::pair<QString, QString>> &renames)
         return;
     }
 
-    // Many renames: the list is merged anew.
+    // Many renames: the list is merged anew in one pass, the names that stay and those that came
+    // both in order; a removal or an insertion of its own for each would move the whole list each
+    // time.
     ListedChange change;
-    SortedNames next = listed;
-    for (auto at = gone.crbegin(); at != gone.crend(); ++at) {
-        next.names.removeAt(at->first);
-        next.keys.erase(next.keys.begin() + at->first);
-    }
     for (const auto &[at, name] : gone) {
         change.removed.append(at);
         change.gone.append(name);
     }
-    for (auto &[name, key] : came) {
-        const qsizetype at = placeIn(*m_order, next.names, next.keys, name, key);
-        if (at < next.names.size() && next.names.at(at) == name)
+    SortedNames next;
+    const qsizetype kept = listed.names.size() - qsizetype(gone.size());
+    next.names.reserve(kept + qsizetype(came.size()));
+    next.keys.reserve(size_t(kept) + came.size());
+    auto goneAt = gone.cbegin();
+    auto coming = came.begin();
+    // Places the names that came before `name` (with `key`), or all that are left for none.
+    const auto placeComing = [&](const QString *name, const NameKey *key) {
+        for (; coming != came.end() &&
+               (!name || m_order->less(coming->first, coming->second, *name, *key));
+             ++coming) {
+            // A name that came twice is listed once.
+            if (!next.names.isEmpty() && next.names.constLast() == coming->first)
+                continue;
+            change.inserted.append(next.names.size());
+            change.came.append(coming->first);
+            next.names.append(coming->first);
+            next.keys.push_back(std::move(coming->second));
+        }
+    };
+    for (qsizetype at = 0; at < listed.names.size(); ++at) {
+        if (goneAt != gone.cend() && goneAt->first == at) {
+            ++goneAt;
             continue;
-        next.names.insert(at, name);
-        next.keys.insert(next.keys.begin() + at, std::move(key));
-        change.inserted.append(at);
-        change.came.append(name);
+        }
+        const QString &name = listed.names.at(at);
+        placeComing(&name, &listed.keys[size_t(at)]);
+        // A name that came and was listed already stays as listed.
+        while (coming != came.end() && coming->first == name)
+            ++coming;
+        next.names.append(name);
+        next.keys.push_back(listed.keys[size_t(at)]);
     }
+    placeComing(nullptr, nullptr);
     placeChange(std::move(next), std::move(change));
 }
 

@@ -91,13 +91,18 @@ void NearbyLocations::survey(const QString &folder, const QStringList &names, QS
         Q_EMIT surveyed();
         return;
     }
+    read(carriers, true);
+}
+
+void NearbyLocations::read(const QStringList &names, bool afresh)
+{
     auto survey = std::make_shared<Survey>();
     m_running = survey;
     QPointer<NearbyLocations> self(this);
     CameraMetadataReader &reader = m_reader;
-    m_workers.start([survey, self, &reader, folder, carriers] {
+    m_workers.start([survey, self, &reader, folder = m_folder, names, afresh] {
         QHash<QString, GeoPosition> positions;
-        for (const QString &name : carriers) {
+        for (const QString &name : names) {
             if (survey->stopped)
                 return;
             const Result<CameraMetadata> metadata = reader.read(QDir(folder).filePath(name));
@@ -109,10 +114,13 @@ void NearbyLocations::survey(const QString &folder, const QStringList &names, QS
             return;
         QMetaObject::invokeMethod(
             self.data(),
-            [survey, self, positions] {
+            [survey, self, positions, afresh] {
                 if (!self || survey->stopped || self->m_running != survey)
                     return;
-                self->m_positions = positions;
+                if (afresh)
+                    self->m_positions = positions;
+                else
+                    self->m_positions.insert(positions);
                 self->locate();
                 self->m_running.reset();
                 Q_EMIT self->surveyed();
@@ -125,20 +133,29 @@ void NearbyLocations::takeRenames(const QList<std::pair<QString, QString>> &rena
 {
     if (m_running || m_folder.isEmpty())
         return;
+    QStringList unread;
     for (const auto &[before, after] : renames) {
-        std::optional<GeoPosition> position;
         if (const auto known = m_positions.constFind(before); known != m_positions.cend()) {
-            position = *known;
+            const GeoPosition position = *known;
             m_positions.erase(known);
+            m_positions.insert(after, position);
         } else if (const std::optional<QString> location =
                        ParseFileName(after, m_separator).location;
                    location && !location->isEmpty()) {
-            const Result<CameraMetadata> metadata = m_reader.read(QDir(m_folder).filePath(after));
-            if (metadata && metadata->position)
-                position = metadata->position;
+            unread.append(after);
         }
-        if (position)
-            m_positions.insert(after, *position);
+    }
+    // A save or two is read at once, so that the location just saved is offered for the next
+    // picture; the pictures of a save of many are read off the window's thread.
+    if (unread.size() > mostReadAtOnce) {
+        locate();
+        read(unread, false);
+        return;
+    }
+    for (const QString &name : std::as_const(unread)) {
+        const Result<CameraMetadata> metadata = m_reader.read(QDir(m_folder).filePath(name));
+        if (metadata && metadata->position)
+            m_positions.insert(name, *metadata->position);
     }
     locate();
 }

@@ -44,8 +44,8 @@ public:
     // location, fields joined by `separator`.
     void survey(const QString &folder, const QStringList &names, QStringView separator);
     // The program renamed pictures of the folder surveyed: a picture keeps its position under its
-    // new name, and one that gets a location is read now, so that the location just saved is
-    // offered for the next picture.
+    // new name, and one that gets a location is read, at once for a few, so that the location
+    // just saved is offered for the next picture, in the worker for many.
     void takeRenames(const QList<std::pair<QString, QString>> &renames);
     // The locations with a picture near `position`, nearest first, of the last survey done.
     [[nodiscard]] QStringList near(GeoPosition position) const;
@@ -59,6 +59,12 @@ Q_SIGNALS:
 private:
     struct Survey;
     void stop();
+    // Reads the positions of `names` of the folder surveyed in the worker; they replace those
+    // known when `afresh`, else they are added to them.
+    void read(const QStringList &names, bool afresh);
+
+    // Above this many pictures to read for renames, they are read in the worker.
+    static constexpr qsizetype mostReadAtOnce = 8;
 
     // The located positions again, from the names and positions known.
     void locate();

@@ -4,6 +4,7 @@
 #include "fileservice.h"
 #include "modelmessages.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 #include <algorithm>
@@ -73,9 +74,51 @@ RenamePairs stepOf(const RenamePairs &moves, bool back)
     return step;
 }
 
-// Progress is marked in the journal after this many renames: each mark is a write synced to the
-// disk, and what a mark leaves out the disk tells anyway.
-constexpr qsizetype renamesPerMark = 256;
+// Progress is marked in the journal after many renames and a while: each mark is a write synced
+// to the disk, which on many disks costs as much as a hundred renames, and what a mark leaves out
+// the disk tells anyway.
+class ProgressMarks
+{
+public:
+    ProgressMarks() { m_since.start(); }
+
+    // Whether `tried` renames call for a mark; if so, it counts as made.
+    bool due(qsizetype tried)
+    {
+        if (tried - m_marked < renamesPerMark || m_since.elapsed() < msPerMark)
+            return false;
+        m_marked = tried;
+        m_since.restart();
+        return true;
+    }
+
+private:
+    static constexpr qsizetype renamesPerMark = 256;
+    static constexpr qint64 msPerMark = 1000;
+    qsizetype m_marked = 0;
+    QElapsedTimer m_since;
+};
+
+// Holds the follower off the folder while the program renames in it, until the end of the scope.
+class FollowerHold
+{
+public:
+    explicit FollowerHold(DiskFollower *follower) : m_follower(follower)
+    {
+        if (m_follower)
+            m_follower->ownRenamesBegin();
+    }
+    ~FollowerHold()
+    {
+        if (m_follower)
+            m_follower->ownRenamesEnded();
+    }
+    FollowerHold(const FollowerHold &) = delete;
+    FollowerHold &operator=(const FollowerHold &) = delete;
+
+private:
+    DiskFollower *m_follower;
+};
 
 } // namespace
 
@@ -101,13 +144,11 @@ GardeningRun RenamePipeline::runJournaled(const QString &folder, const RenamePai
                                           qint64 entry, const GardeningProgress &progress,
                                           const std::atomic<bool> &stop)
 {
-    qsizetype marked = 0;
+    ProgressMarks marks;
     const GardeningProgress marking = [&](qsizetype tried) {
         // A mark that cannot be written is let go: the disk tells how far the step came.
-        if (entry != 0 && tried - marked >= renamesPerMark) {
+        if (entry != 0 && marks.due(tried))
             (void)m_journal->markTried(entry, tried);
-            marked = tried;
-        }
         if (progress)
             progress(tried);
     };
@@ -131,6 +172,7 @@ void RenamePipeline::tell(const QString &folder, const Moves &renames,
 Status RenamePipeline::save(const QString &folder, const QString &listed, const QString &current,
                             const QString &composed)
 {
+    const FollowerHold held(m_follower);
     const std::optional<qint64> before = markBefore();
     if (current != composed) {
         if (const Status renamed = m_files.rename(folder, current, composed); !renamed)
@@ -156,6 +198,7 @@ Result<GardeningRun> RenamePipeline::garden(const QString &folder, const Gardeni
             return Result<GardeningRun>::failure(ModelMessages::nothingRenamed(begun.error()));
         entry = *begun;
     }
+    const FollowerHold held(m_follower);
     const std::optional<qint64> before = markBefore();
     GardeningRun run = runJournaled(folder, plan.renames, entry, progress, stop);
     (void)history(folder);
@@ -225,6 +268,7 @@ Result<GardeningRun> RenamePipeline::resolveInterrupted(const JournalEntry &entr
         }
     }
 
+    const FollowerHold held(m_follower);
     const std::optional<qint64> before = markBefore();
     for (const Move &move : std::as_const(planned)) {
         if (progress)
@@ -314,6 +358,7 @@ Result<QList<SavedRename>> RenamePipeline::step(const QString &folder, bool back
         return Renames::failure(ModelMessages::stepRefused(back, saved.size() > 1, failure));
     };
 
+    const FollowerHold held(m_follower);
     const std::optional<qint64> before = markBefore();
     const Moves planned = moves(saved, back);
     qint64 entry = 0;
@@ -329,8 +374,9 @@ Result<QList<SavedRename>> RenamePipeline::step(const QString &folder, bool back
             entry = *begun;
         }
     }
+    ProgressMarks marks;
     for (qsizetype i = 0; i < planned.size(); ++i) {
-        if (entry != 0 && i > 0 && i % renamesPerMark == 0)
+        if (entry != 0 && marks.due(i))
             (void)m_journal->markTried(entry, i);
         const auto &[from, to] = planned.at(i);
         Status renamed = stillNamed(m_files, folder, from);

@@ -1,9 +1,12 @@
-// Which locations lie near a picture: distances on the earth, and the locations within the radius,
-// each once, nearest first.
+// Which locations lie near a picture: distances on the earth, the locations within the radius,
+// each once, nearest first, and the positions following the program's renames.
 
+#include "fakecamerametadatareader.h"
 #include "nearbylocations.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void distance_data();
     void distance();
     void locationsNear();
+    void renamesAreFollowed_data();
+    void renamesAreFollowed();
 };
 
 void tst_NearbyLocations::distance_data()
@@ -59,6 +64,66 @@ void tst_NearbyLocations::locationsNear()
     QCOMPARE(LocationsNear(located, here, 200), (QStringList{u"Pier"_s, u"Bay"_s, u"Quay"_s}));
     QCOMPARE(LocationsNear(located, north(5000), 200), QStringList());
     QCOMPARE(LocationsNear({}, here, 200), QStringList());
+}
+
+namespace {
+
+// A reader that tells from which thread it was asked.
+class ThreadNotingReader : public FakeCameraMetadataReader
+{
+public:
+    Result<CameraMetadata> read(const QString &path) override
+    {
+        if (QThread::currentThread() == thread)
+            ++readHere;
+        return FakeCameraMetadataReader::read(path);
+    }
+    QThread *thread = QThread::currentThread();
+    std::atomic<int> readHere = 0;
+};
+
+} // namespace
+
+void tst_NearbyLocations::renamesAreFollowed_data()
+{
+    QTest::addColumn<int>("located");
+    QTest::addColumn<bool>("readHere");
+
+    QTest::newRow("a save reads at once") << 1 << true;
+    QTest::newRow("a save of many reads in the worker") << 40 << false;
+}
+
+void tst_NearbyLocations::renamesAreFollowed()
+{
+    QFETCH(int, located);
+    QFETCH(bool, readHere);
+
+    // The pictures were taken at the harbour; one carried its location when surveyed.
+    const GeoPosition harbour{59.91, 10.75};
+    ThreadNotingReader reader;
+    QList<std::pair<QString, QString>> renames;
+    QStringList names{u"first;2003-7-4;Harbour;;boats.jpg"_s};
+    reader.pictures.insert(names.first(), CameraMetadata{.position = harbour});
+    for (int i = 0; i < located; ++i) {
+        const QString before = u"p%1;2003-7-4;;;boats.jpg"_s.arg(i);
+        const QString after = u"p%1;2003-7-4;Quay;;boats.jpg"_s.arg(i);
+        names.append(before);
+        renames.append({before, after});
+        reader.pictures.insert(after, CameraMetadata{.position = GeoPosition{59.9101, 10.7501}});
+    }
+    renames.append({names.first(), u"first;2003-7-4;Harbour;;sea.jpg"_s});
+    NearbyLocations nearby(reader);
+    QSignalSpy surveyed(&nearby, &NearbyLocations::surveyed);
+    nearby.survey(u"/pictures"_s, names, u";");
+    QVERIFY(surveyed.wait());
+
+    nearby.takeRenames(renames);
+    if (!readHere)
+        QVERIFY(surveyed.wait());
+    QCOMPARE(reader.readHere > 0, readHere);
+    // The picture known kept its position under its new name; those that got a location are
+    // offered.
+    QCOMPARE(nearby.near(harbour), QStringList({u"Harbour"_s, u"Quay"_s}));
 }
 
 QTEST_GUILESS_MAIN(tst_NearbyLocations)

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void gardeningRunsWithoutAWindow();
     void everyStepTellsItsRenamesOnce();
     void ownRenamesReadNothing();
+    void manyRenamesArePlacedAsAListingPlacesThem();
+    void theFolderIsNotReadWhileAStepRuns();
 };
 
 void tst_RenamePipeline::gardeningRunsWithoutAWindow_data()
@@ -182,6 +184,79 @@ void tst_RenamePipeline::ownRenamesReadNothing()
     follower.followTimer_Timeout();
     QCOMPARE(followed.size(), 2);
     QCOMPARE(model.names(), (QStringList{u"b.jpg"_s, u"c.jpg"_s, u"d.jpg"_s}));
+}
+
+void tst_RenamePipeline::theFolderIsNotReadWhileAStepRuns()
+{
+    FakeFolderWatcher watcher;
+    watcher.folderMark = 1;
+    MarkingFileService files(watcher);
+    files.folders = {{folder, {u"a;;;;rock.jpg"_s, u"b;;;;rock.jpg"_s, u"c;;;;rock.jpg"_s}}};
+    FolderModel model(files);
+    DiskFollower follower(watcher, model);
+    RenamePipeline pipeline(files, &follower);
+    QObject::connect(
+        &pipeline, &RenamePipeline::renamed, &model,
+        [&model](const QString &, const Renames &renames) { model.takeRenames(renames); });
+    QVERIFY(model.open(folder));
+    follower.followTimer_Timeout();
+    QSignalSpy followed(&follower, &DiskFollower::followed);
+
+    // The calm ends halfway through the step: the folder is not read, half renamed.
+    const GardeningPlan plan =
+        PlanGardening(model.names(), u";", {.from = u"rock"_s, .to = u"stone"_s});
+    const Result<GardeningRun> run = pipeline.garden(
+        folder, plan, u"test"_s,
+        [&follower](qsizetype tried) {
+            if (tried == 2)
+                follower.followTimer_Timeout();
+        },
+        false);
+    QVERIFY(run);
+    QCOMPARE(run->done.size(), 3);
+    QCOMPARE(followed.size(), 0);
+    // Its own renames, taken, read nothing afterwards either.
+    follower.followTimer_Timeout();
+    QCOMPARE(followed.size(), 0);
+    QCOMPARE(model.names(),
+             QStringList({u"a;;;;stone.jpg"_s, u"b;;;;stone.jpg"_s, u"c;;;;stone.jpg"_s}));
+}
+
+void tst_RenamePipeline::manyRenamesArePlacedAsAListingPlacesThem()
+{
+    // More renames than are placed one by one: a third of 1,000 names, each to a place elsewhere
+    // in the list, one of them to a name the list holds already.
+    MemoryFileService files;
+    QStringList names;
+    for (int i = 0; i < 1000; ++i)
+        names.append(u"p%1.jpg"_s.arg(i));
+    files.folders = {{folder, names}};
+    FolderModel model(files);
+    QVERIFY(model.open(folder));
+    const QStringList before = model.names();
+    Renames renames;
+    for (int i = 0; i < 1000; i += 3)
+        renames.append({u"p%1.jpg"_s.arg(i), u"q%1.jpg"_s.arg(999 - i)});
+    for (const auto &[from, to] : std::as_const(renames))
+        QVERIFY(files.rename(folder, from, to));
+    renames.append({u"gone.jpg"_s, u"p1.jpg"_s});
+    ListedChange change;
+    QObject::connect(&model, &FolderModel::changed,
+                     [&change](const ListedChange &placed) { change = placed; });
+
+    model.takeRenames(renames);
+
+    FolderModel fresh(files);
+    QVERIFY(fresh.open(folder));
+    QCOMPARE(model.names(), fresh.names());
+    // The change, made to the names before, gives the names after.
+    QStringList changed = before;
+    for (auto at = change.removed.crbegin(); at != change.removed.crend(); ++at)
+        changed.removeAt(*at);
+    for (qsizetype i = 0; i < change.inserted.size(); ++i)
+        changed.insert(change.inserted.at(i), change.came.at(i));
+    QCOMPARE(changed, model.names());
+    QCOMPARE(change.came.size(), renames.size() - 1);
 }
 
 QTEST_MAIN(tst_RenamePipeline)

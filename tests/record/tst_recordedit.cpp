@@ -1,7 +1,10 @@
-// What several records share, and one change made to all of them.
+// What several records share, told from their records or from a table of them that follows the
+// names as they change, and one change made to all of them.
 
 #include "recordedit.h"
+#include "recordtable.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void share();
     void edit_data();
     void edit();
+    void tableSharesAsRecordsDo();
 };
 
 namespace {
@@ -124,6 +128,67 @@ void tst_RecordEdit::edit()
     QFETCH(QString, edited);
 
     QCOMPARE(ComposeFileName(EditRecord(parsed(name), edit), recordSeparator), edited);
+}
+
+void tst_RecordEdit::tableSharesAsRecordsDo()
+{
+    // Names drawn from small pools, so that values recur, fields are shared by some and subjects
+    // repeat within a name.
+    QRandomGenerator random(7);
+    const auto pick = [&random](const QStringList &pool) {
+        return pool.at(random.bounded(int(pool.size())));
+    };
+    // Names need not differ here: the table keeps positions, not names.
+    const auto drawn = [&] {
+        QStringList fields{pick({u"Harbour"_s, u"Quay"_s, u"harbour"_s}),
+                           pick({u"2003-7-4"_s, u"2003-7-5"_s, QString()}),
+                           pick({u"Bay"_s, QString(), u"Cove"_s}), pick({u"dawn"_s, QString()})};
+        for (int subject = random.bounded(4); subject > 0; --subject)
+            fields.append(pick({u"sea"_s, u"boats"_s, u"Sea"_s, u"sky"_s, u"gulls"_s}));
+        return fields.join(u';') + u".jpg"_s;
+    };
+    QStringList names;
+    for (int n = 0; n < 300; ++n)
+        names.append(drawn());
+    const auto shareFromRecords = [](const QStringList &all, const QList<qsizetype> &positions) {
+        QList<PictureRecord> records;
+        for (const qsizetype position : positions)
+            records.append(parsed(all.at(position)));
+        return ShareRecords(records);
+    };
+    const auto subsets = [](qsizetype count) {
+        QList<QList<qsizetype>> sets(4);
+        for (qsizetype i = 0; i < count; ++i) {
+            sets[0].append(i);
+            if (i % 2 == 0)
+                sets[1].append(i);
+            if (i < 3)
+                sets[2].append(i);
+            if (i % 97 == 5)
+                sets[3].append(i);
+        }
+        return sets;
+    };
+
+    RecordTable table;
+    table.build(names, recordSeparator);
+    QVERIFY(table.isBuiltFrom(names));
+    for (const QList<qsizetype> &positions : subsets(names.size()))
+        QCOMPARE(table.share(positions), shareFromRecords(names, positions));
+
+    // A change: some names leave, others come, the table follows and tells what a table built
+    // afresh tells.
+    QStringList after = names;
+    QList<qsizetype> removed{0, 5, 6, 150, 299};
+    for (auto at = removed.crbegin(); at != removed.crend(); ++at)
+        after.removeAt(*at);
+    QList<qsizetype> inserted{0, 1, 40, 296, 297};
+    for (const qsizetype at : std::as_const(inserted))
+        after.insert(at, drawn());
+    table.follow(after, removed, inserted);
+    QVERIFY(table.isBuiltFrom(after));
+    for (const QList<qsizetype> &positions : subsets(after.size()))
+        QCOMPARE(table.share(positions), shareFromRecords(after, positions));
 }
 
 QTEST_APPLESS_MAIN(tst_RecordEdit)
