@@ -38,6 +38,25 @@ private:
     FakeFolderWatcher &m_watcher;
 };
 
+// A folder of `names` shown by a model that the follower and the pipeline keep up to date.
+struct FollowedFolder
+{
+    explicit FollowedFolder(const QStringList &names)
+    {
+        watcher.folderMark = 1;
+        files.folders = {{folder, names}};
+        QObject::connect(
+            &pipeline, &RenamePipeline::renamed, &model,
+            [this](const QString &, const Renames &renames) { model.takeRenames(renames); });
+    }
+
+    FakeFolderWatcher watcher;
+    MarkingFileService files{watcher};
+    FolderModel model{files};
+    DiskFollower follower{watcher, model};
+    RenamePipeline pipeline{files, &follower};
+};
+
 } // namespace
 
 class tst_RenamePipeline : public QObject
@@ -155,16 +174,8 @@ void tst_RenamePipeline::everyStepTellsItsRenamesOnce()
 
 void tst_RenamePipeline::ownRenamesReadNothing()
 {
-    FakeFolderWatcher watcher;
-    watcher.folderMark = 1;
-    MarkingFileService files(watcher);
-    files.folders = {{folder, {u"a.jpg"_s, u"b.jpg"_s}}};
-    FolderModel model(files);
-    DiskFollower follower(watcher, model);
-    RenamePipeline pipeline(files, &follower);
-    QObject::connect(
-        &pipeline, &RenamePipeline::renamed, &model,
-        [&model](const QString &, const Renames &renames) { model.takeRenames(renames); });
+    FollowedFolder followedFolder({u"a.jpg"_s, u"b.jpg"_s});
+    auto &[watcher, files, model, follower, pipeline] = followedFolder;
     QSignalSpy followed(&follower, &DiskFollower::followed);
 
     QVERIFY(model.open(folder));
@@ -188,16 +199,8 @@ void tst_RenamePipeline::ownRenamesReadNothing()
 
 void tst_RenamePipeline::theFolderIsNotReadWhileAStepRuns()
 {
-    FakeFolderWatcher watcher;
-    watcher.folderMark = 1;
-    MarkingFileService files(watcher);
-    files.folders = {{folder, {u"a;;;;rock.jpg"_s, u"b;;;;rock.jpg"_s, u"c;;;;rock.jpg"_s}}};
-    FolderModel model(files);
-    DiskFollower follower(watcher, model);
-    RenamePipeline pipeline(files, &follower);
-    QObject::connect(
-        &pipeline, &RenamePipeline::renamed, &model,
-        [&model](const QString &, const Renames &renames) { model.takeRenames(renames); });
+    FollowedFolder followedFolder({u"a;;;;rock.jpg"_s, u"b;;;;rock.jpg"_s, u"c;;;;rock.jpg"_s});
+    auto &[watcher, files, model, follower, pipeline] = followedFolder;
     QVERIFY(model.open(folder));
     follower.followTimer_Timeout();
     QSignalSpy followed(&follower, &DiskFollower::followed);
