@@ -800,6 +800,8 @@ int RunSeveral(const BenchData &data, int runs)
         settle(window);
         if (run > 0)
             sample("share", milliseconds(timer));
+        else
+            value("first_share_ms", milliseconds(timer));
         if (list.SelectedCount() != total ||
             window.lblsize->text() != CatalogMessages::picturesSelected(total))
             good = fail(QStringLiteral("%1 of %2 selected, the label reads \"%3\"")
@@ -843,5 +845,6 @@ int RunSeveral(const BenchData &data, int runs)
         window.undoSave->trigger();
         settle(window);
     }
+    value("resident_mb", megabytes(ProcStats::resident()));
     return checkCatalogFolder(window, host, data) && good ? 0 : 1;
 }

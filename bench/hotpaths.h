@@ -65,7 +65,8 @@ int RunGarden(const BenchData &data, int runs);
 // Several pictures selected together in the catalogue folder: all of them selected with Ctrl+A
 // until the fields show what they share ("share", against the folder scan, "baseline"); and a
 // subject added to 5,000 of them with one save, until the save is shown ("program"), against a
-// bare loop of the same no-replace renames ("renames"). Each save is undone after it.
+// bare loop of the same no-replace renames ("renames"). Each save is undone after it. Run 0 gives
+// "first_share_ms", the records decoded for the first time.
 int RunSeveral(const BenchData &data, int runs);
 
 // Exporting a folder of 1,000 camera JPEGs whose names hold no date, the time each was taken read

@@ -362,7 +362,11 @@ int main(int argc, char **argv)
                                  "they share (`File1_Click`)")
                       .arg(count),
                   m, QStringLiteral("share"), QStringLiteral("baseline"),
-                  QStringLiteral("the folder scan"), 0.2, QStringLiteral("—"));
+                  QStringLiteral("the folder scan"), 0.2,
+                  QStringLiteral("first, records decoded: ") +
+                      ms(m.values.value(QStringLiteral("first_share_ms"))) + QStringLiteral("; ") +
+                      mb(m.values.value(QStringLiteral("resident_mb"))) +
+                      QStringLiteral(" resident after"));
         seriesRow(QStringLiteral("add a subject to 5,000 of them selected together, one save "
                                  "(`update_Click`)"),
                   m, QStringLiteral("program"), QStringLiteral("renames"),

@@ -27,6 +27,7 @@ class Form2;
 class frmAbout;
 class QAction;
 struct RecordEdit;
+struct SharedRecord;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -249,11 +250,11 @@ private:
 
     // Several pictures selected together (tarvik_several.cpp).
     void createRecordCopying();
-    // Shows what the records of `names` share, with the thumbnail of `focused`; `positions`, where
-    // known, are their places among the listed names.
+    // Shows `shared`, what the records of `names` share, with the thumbnail of `focused`.
     void showSelectionRecord(const QStringList &names, const QString &focused,
-                             const std::optional<QList<qsizetype>> &positions = std::nullopt);
-    // The same for the pictures selected in the file list.
+                             const SharedRecord &shared);
+    // The same for the pictures selected in the file list; one selected, or none, is shown as
+    // one picture's record, or none.
     void showSelectedRecords(const QString &focused);
     // A field shows a selection's own values again, for one picture's record.
     void clearSelectionMarks();

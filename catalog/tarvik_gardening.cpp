@@ -179,6 +179,12 @@ Result<GardeningRun> tarvik::runRenames(const QString &doing, qsizetype count, b
     progress.close();
     if (!ran || !inShownFolder)
         return ran;
+    // Several pictures shown together stay selected, under their names now.
+    if (!m_context->selectionShown().isEmpty()) {
+        File1->selectQuietly(m_context->selectionShown(), m_context->selectionFocus());
+        showSelectedRecords(m_context->selectionFocus());
+        return ran;
+    }
 
     QString reselect = selected;
     for (const SavedRename &rename : ran->done) {

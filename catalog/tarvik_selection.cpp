@@ -59,6 +59,8 @@ void tarvik::File1_Click()
             File1->selectQuietly(chosen, focused);
     }
 
+    // Pictures kept in sight of the filter after a save go once others are chosen.
+    File1->releaseKeptShown();
     m_context->setRecordComplete(false);
     m_context->setGoneOnShow(QString());
     if (File1->ListIndex() < 0)

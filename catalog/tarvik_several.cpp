@@ -64,16 +64,26 @@ void tarvik::createRecordCopying()
 
 void tarvik::showSelectedRecords(const QString &focused)
 {
-    showSelectionRecord(File1->SelectedNames(), focused, File1->SelectedPositions());
+    // A step that left one picture selected, or none, shows it as one.
+    const qsizetype count = File1->SelectedCount();
+    if (count > 1) {
+        const QStringList names = File1->SelectedNames();
+        showSelectionRecord(names, focused,
+                            m_context->shareRecords(names, File1->SelectedPositions()));
+    } else if (count == 1) {
+        clearSelectionMarks();
+        showRecordOf(File1->List(File1->ListIndex()));
+    } else {
+        ShowEmptyRecord();
+    }
 }
 
 void tarvik::showSelectionRecord(const QStringList &names, const QString &focused,
-                                 const std::optional<QList<qsizetype>> &positions)
+                                 const SharedRecord &shared)
 {
     m_context->setShownRecord(QString(), std::nullopt);
     m_context->setRecordComplete(false);
     sublist->clearSelection();
-    const SharedRecord shared = m_context->shareRecords(names, positions);
 
     // The thumbnail is the focused picture's; its label counts the selection.
     if (IsPictureName(focused)) {
@@ -242,10 +252,16 @@ void tarvik::copyRecord_Triggered()
         return;
     const QString name = File1->List(focused);
     // The record on show as the fields hold it, edits included; another picture's as its name
-    // holds it.
-    const PictureRecord record = name == m_context->shownName() && m_context->recordComplete()
-                                     ? recordFromFields(name)
-                                     : ParseFileName(ReadableName(name), m_context->separator());
+    // holds it. A date the name does not hold yet (the camera's, or the file's time) is copied
+    // only where the user set it.
+    const PictureRecord named = ParseFileName(ReadableName(name), m_context->separator());
+    PictureRecord record = named;
+    if (name == m_context->shownName() && m_context->recordComplete()) {
+        record = recordFromFields(name);
+        const std::optional<PictureRecord> &loaded = m_context->loadedRecord();
+        if (!named.date && (!loaded || loaded->date == record.date))
+            record.date.reset();
+    }
     const QString carried = ComposeFileName(record, m_context->separator());
     auto *data = new QMimeData;
     data->setData(recordFormat, carried.toUtf8());

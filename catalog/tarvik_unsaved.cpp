@@ -75,7 +75,8 @@ void tarvik::restoreLoadedRecord()
     // The fields as they were loaded: a step that keeps the record on show shows it unedited.
     if (!m_context->selectionShown().isEmpty()) {
         newsubj->clear();
-        showSelectionRecord(m_context->selectionShown(), m_context->selectionFocus());
+        showSelectionRecord(m_context->selectionShown(), m_context->selectionFocus(),
+                            m_context->sharedRecord());
         return;
     }
     const PictureRecord loaded = *m_context->loadedRecord();

@@ -49,10 +49,7 @@ FileList::FileList(FolderModel &folder, QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    connect(this, &FileList::Click, this, [this] {
-        m_hiddenSelection.clear();
-        releaseKeptShown();
-    });
+    connect(this, &FileList::Click, this, [this] { m_hiddenSelection.clear(); });
     // Rows that come or go above the selection raise selectionChanged with nothing selected or
     // deselected: Qt's view tells a reader nothing of that one.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -141,13 +138,14 @@ int FileList::rowOf(const QString &name) const
 
 void FileList::setRowFilter(RowFilter filter, RowTest test)
 {
-    // Several entries selected stay selected where the filter shows them.
+    // Several entries selected stay selected, and shown whatever the filter says until others are
+    // chosen: the fields show their records.
     if (SelectedCount() > 1) {
         const QStringList selected = SelectedNames();
         const QString focused = List(ListIndex());
         m_rowFilter = std::move(filter);
         m_rowTest = m_rowFilter ? std::move(test) : RowTest();
-        m_keptShown.clear();
+        m_keptShown = QSet<QString>(selected.cbegin(), selected.cend());
         showFiltered();
         selectShown(selected, focused);
         return;
@@ -363,10 +361,19 @@ void FileList::mousePressEvent(QMouseEvent *event)
 void FileList::mouseMoveEvent(QMouseEvent *event)
 {
     // Short of the drag distance the view goes on selecting the entry under the mouse, as it
-    // always did; beyond it the entry pressed is dragged out.
+    // always did, that entry alone unless Shift or Ctrl is held; beyond it the entry pressed is
+    // dragged out.
     if (!m_leftPressed || m_pressedRow < 0 || m_pressedRow >= ListCount() ||
         !(event->buttons() & Qt::LeftButton) ||
         !IsDragDistance(m_pressPoint, event->position().toPoint())) {
+        const QModelIndex under = indexAt(event->position().toPoint());
+        if (m_leftPressed && (event->buttons() & Qt::LeftButton) && under.isValid() &&
+            !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            event->accept();
+            if (!(SelectedCount() == 1 && selectionModel()->isSelected(under)))
+                selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
         QListView::mouseMoveEvent(event);
         return;
     }
@@ -409,15 +416,14 @@ void FileList::mouseReleaseEvent(QMouseEvent *event)
 
 void FileList::keyPressEvent(QKeyEvent *event)
 {
-    const int before = ListIndex();
     m_selectionTouched = false;
     QListView::keyPressEvent(event);
     // Taking the focus puts the cursor on the first entry without selecting it; a move that
     // stays on that entry (Home, or Up at the top) selects it as any other move would.
     if (ListIndex() < 0 && currentIndex().isValid() && isNavigationKey(event->key()))
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-    const int after = ListIndex();
-    if (after >= 0 && (after != before || m_selectionTouched))
+    // A move of the focus alone, Ctrl with the arrows, changes no selection.
+    if (ListIndex() >= 0 && m_selectionTouched)
         Q_EMIT Click();
 }
 
@@ -439,6 +445,7 @@ void FileList::tellReader(QAccessibleEvent &event)
 void FileList::folder_Listed()
 {
     m_hiddenSelection.clear();
+    m_keptShown.clear();
     showFiltered();
 }
 

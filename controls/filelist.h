@@ -93,6 +93,9 @@ public:
     // each stays selected: a picture saved out of the filter's reach stays in sight until the
     // user chooses others.
     void keepShown(const QStringList &names);
+    // The entries kept shown that are no longer selected go, unless the filter shows them; the
+    // window calls it once a change of the selection is settled.
+    void releaseKeptShown();
     // Selects the entry at `index` and raises Click, as a user's selection would; -1 (or any
     // index outside the list) clears the selection without Click.
     void setListIndex(int index);
@@ -102,7 +105,7 @@ public:
 
 Q_SIGNALS:
     // The selection changed, by the mouse, the keyboard or setListIndex; or the entry selected
-    // alone was clicked.
+    // alone was clicked. A move of the focus alone raises none.
     void Click();
 
 protected:
@@ -154,8 +157,6 @@ private:
     void showKeepingView();
     // Selects the shown entries `names`, in list order, and gives the focus to `focused`.
     void selectShown(const QStringList &names, const QString &focused);
-    // The names kept shown that are no longer selected go, unless the filter shows them.
-    void releaseKeptShown();
     // The row where `name` stands, or would stand, among the entries shown.
     [[nodiscard]] int shownPlaceOf(const QString &name) const;
     // Tells a reader that the row `from` moved to `to`, as a removal and an insertion.

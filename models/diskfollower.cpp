@@ -42,8 +42,9 @@ std::optional<qint64> DiskFollower::markBeforeRenames() const
 
 void DiskFollower::ownRenamesTaken(const QString &folder, const std::optional<qint64> &before)
 {
-    // Renames elsewhere leave the folder shown as unread as it was.
-    if (folder == m_folder.path() && before && before == m_folderShown)
+    // Renames elsewhere leave the folder shown as unread as it was; so does a step during which
+    // the folder was due to be read.
+    if (folder == m_folder.path() && before && before == m_folderShown && !m_followPutOff)
         m_folderShown = m_watcher.mark();
 }
 
@@ -56,12 +57,12 @@ void DiskFollower::watchOpenedFolder()
 
 void DiskFollower::ownRenamesBegin()
 {
-    m_ownRenames = true;
+    ++m_ownRenames;
 }
 
 void DiskFollower::ownRenamesEnded()
 {
-    m_ownRenames = false;
+    m_ownRenames = std::max(0, m_ownRenames - 1);
 }
 
 void DiskFollower::folderWatcher_Changed()
@@ -74,10 +75,12 @@ void DiskFollower::folderWatcher_Changed()
 
 void DiskFollower::followTimer_Timeout()
 {
-    if (m_ownRenames) {
+    if (m_ownRenames > 0) {
+        m_followPutOff = true;
         m_followTimer->start(int(calmMilliseconds));
         return;
     }
+    m_followPutOff = false;
     // Taken before the folder is read, so that a change made while it is read brings a notice
     // that reads it again. A folder whose mark is the one the model holds changed only by the
     // program's own renames, taken already.

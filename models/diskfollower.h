@@ -30,8 +30,9 @@ public:
     void ownRenamesTaken(const QString &folder, const std::optional<qint64> &before);
 
     // The program renames files, one after the other, until ownRenamesEnded: the folder is not
-    // read meanwhile, which would list a step of many renames half made and read it all again
-    // once made; the notices wait for the end.
+    // read meanwhile, which would list a step of many renames half made; the notices wait for
+    // the end. A step that outlasts the calm has the folder read once after it, for what another
+    // program may have changed meanwhile.
     void ownRenamesBegin();
     void ownRenamesEnded();
 
@@ -57,5 +58,8 @@ private:
     QElapsedTimer m_firstNotice;
     // The watcher's mark of the folder when the model last held all of it.
     std::optional<qint64> m_folderShown;
-    bool m_ownRenames = false;
+    // How many steps of the program's renames are under way, and whether the calm ended during
+    // one: another program may have changed the folder meanwhile, so it is read once they end.
+    int m_ownRenames = 0;
+    bool m_followPutOff = false;
 };

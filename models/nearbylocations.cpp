@@ -68,6 +68,7 @@ NearbyLocations::~NearbyLocations()
 
 void NearbyLocations::stop()
 {
+    m_pendingRenames.clear();
     if (m_running)
         m_running->stopped = true;
     m_running.reset();
@@ -123,6 +124,8 @@ void NearbyLocations::read(const QStringList &names, bool afresh)
                     self->m_positions.insert(positions);
                 self->locate();
                 self->m_running.reset();
+                if (!self->m_pendingRenames.isEmpty())
+                    self->takeRenames(std::exchange(self->m_pendingRenames, {}));
                 Q_EMIT self->surveyed();
             },
             Qt::QueuedConnection);
@@ -131,8 +134,12 @@ void NearbyLocations::read(const QStringList &names, bool afresh)
 
 void NearbyLocations::takeRenames(const QList<std::pair<QString, QString>> &renames)
 {
-    if (m_running || m_folder.isEmpty())
+    if (m_folder.isEmpty())
         return;
+    if (m_running) {
+        m_pendingRenames.append(renames);
+        return;
+    }
     QStringList unread;
     for (const auto &[before, after] : renames) {
         if (const auto known = m_positions.constFind(before); known != m_positions.cend()) {

@@ -76,5 +76,7 @@ private:
     QString m_separator;
     // Where each picture that carries a location was taken, by its name.
     QHash<QString, GeoPosition> m_positions;
+    // The program's renames while a read is under way, taken once it is done.
+    QList<std::pair<QString, QString>> m_pendingRenames;
     QList<LocatedPosition> m_located;
 };

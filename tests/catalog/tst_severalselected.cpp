@@ -7,6 +7,7 @@
 
 #include "combobox.h"
 #include "datepicker.h"
+#include "recordgardening.h"
 #include "sharedsubjectdelegate.h"
 
 #include <QLabel>
@@ -60,6 +61,10 @@ private Q_SLOTS:
     void editsAreNotDroppedWhenTheSelectionChanges();
     void aRecordCopiedIsPastedOntoTheSelection();
     void savedPicturesStayInSightOfTheFilter();
+    void aFilterKeepsTheSelectionInSight();
+    void renamingEverywhereKeepsTheSelection();
+    void movingTheFocusAloneAsksNothing();
+    void aLargeSelectionFollowsItsSave();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -243,8 +248,8 @@ void tst_SeveralSelected::aPictureThatCannotBeRenamedIsSkippedAndNamed()
 
     // The two renamed are one step.
     QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(namesIn(folder()), QStringList({pictures[0], pictures[1], pictures[2], taken,
-                                             pictures[3]}));
+    QCOMPARE(namesIn(folder()),
+             QStringList({pictures[0], pictures[1], pictures[2], taken, pictures[3]}));
 }
 
 void tst_SeveralSelected::editsAreNotDroppedWhenTheSelectionChanges()
@@ -311,6 +316,77 @@ void tst_SeveralSelected::savedPicturesStayInSightOfTheFilter()
     QCOMPARE(window.File1->SelectedNames(), saved);
     QVERIFY(clickFile(*window.File1, saved[0]));
     QCOMPARE(listed(*window.File1), QStringList{saved[0]});
+}
+
+void tst_SeveralSelected::aFilterKeepsTheSelectionInSight()
+{
+    tarvik &window = open();
+    select(window, pictures[0], {pictures[2]});
+    window.filterbox->setFocus();
+    QTest::keyClicks(window.filterbox, u"subject:family"_s);
+
+    // Cat holds no "family", but stays shown and selected while the fields show its record.
+    QTRY_COMPARE(listed(*window.File1), QStringList({pictures[0], pictures[1], pictures[2]}));
+    QCOMPARE(window.File1->SelectedNames(), QStringList({pictures[0], pictures[2]}));
+    QVERIFY(clickFile(*window.File1, pictures[1]));
+    QCOMPARE(listed(*window.File1), QStringList({pictures[0], pictures[1]}));
+}
+
+void tst_SeveralSelected::renamingEverywhereKeepsTheSelection()
+{
+    tarvik &window = open();
+    select(window, pictures[0], {pictures[2]});
+    m_fixture->questioner.answers = {true};
+    window.renameEverywhere({.from = u"sea"_s, .to = u"ocean"_s});
+
+    const QStringList renamed{u"Anna;2001-5-4;Bay;swim;ocean;family.jpg"_s,
+                              u"Cat;2001-5-6;Bay;boat trip;ocean.jpg"_s};
+    QCOMPARE(window.File1->SelectedNames(), renamed);
+    QCOMPARE(shownSubjects(*window.subjects), QStringList({u"ocean"_s, u"family \u2014 1 of 2"_s}));
+}
+
+void tst_SeveralSelected::movingTheFocusAloneAsksNothing()
+{
+    tarvik &window = open();
+    select(window, pictures[0], {pictures[2]});
+    window.picdescription->setFocus();
+    QTest::keyClicks(window.picdescription, u"dusk"_s);
+    window.File1->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down, Qt::ControlModifier);
+
+    QVERIFY(m_fixture->questioner.savesAsked.isEmpty());
+    QCOMPARE(window.File1->SelectedNames(), QStringList({pictures[0], pictures[2]}));
+    QCOMPARE(window.picdescription->text(), u"dusk"_s);
+}
+
+void tst_SeveralSelected::aLargeSelectionFollowsItsSave()
+{
+    // Enough pictures for what they share to be told from the table of records, which then
+    // follows a save of all of them.
+    constexpr int count = 1200;
+    for (int i = 0; i < count; ++i) {
+        QFile file(path(u"p%1;2001-5-4;Bay;d;sea%2.jpg"_s.arg(i, 4, 10, QLatin1Char('0'))
+                            .arg(i % 3 == 0 ? u";sky"_s : QString())));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const int total = count + int(pictures.size());
+    const QString skyHeld = u"sky \u2014 400 of %1"_s.arg(total);
+    tarvik &window = open();
+    window.File1->setFocus();
+    QVERIFY(clickFile(*window.File1, pictures[0]));
+    QTest::keyClick(window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(window.File1->SelectedCount(), total);
+    QVERIFY(shownSubjects(*window.subjects).contains(skyHeld));
+
+    window.newsubj->setFocus();
+    QTest::keyClicks(window.newsubj, u"harbour"_s);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+
+    QCOMPARE(window.File1->SelectedCount(), total);
+    const QStringList shown = shownSubjects(*window.subjects);
+    QVERIFY2(shown.contains(u"harbour"_s) && shown.contains(skyHeld), qPrintable(shown.join(u'|')));
+    QVERIFY(namesIn(folder()).contains(u"p0003;2001-5-4;Bay;d;sea;sky;harbour.jpg"_s));
 }
 
 QTEST_MAIN(tst_SeveralSelected)

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void locationsNear();
     void renamesAreFollowed_data();
     void renamesAreFollowed();
+    void renamesDuringASurveyAreTakenAfterIt();
 };
 
 void tst_NearbyLocations::distance_data()
@@ -124,6 +125,23 @@ void tst_NearbyLocations::renamesAreFollowed()
     // The picture known kept its position under its new name; those that got a location are
     // offered.
     QCOMPARE(nearby.near(harbour), QStringList({u"Harbour"_s, u"Quay"_s}));
+}
+
+void tst_NearbyLocations::renamesDuringASurveyAreTakenAfterIt()
+{
+    const GeoPosition harbour{59.91, 10.75};
+    FakeCameraMetadataReader reader;
+    const QString before = u"first;2003-7-4;Harbour;;boats.jpg"_s;
+    const QString after = u"first;2003-7-4;Pier;;boats.jpg"_s;
+    reader.pictures.insert(before, CameraMetadata{.position = harbour});
+    NearbyLocations nearby(reader);
+    QSignalSpy surveyed(&nearby, &NearbyLocations::surveyed);
+
+    // The survey's result comes through the event loop: the rename is made before it lands.
+    nearby.survey(u"/pictures"_s, {before}, u";");
+    nearby.takeRenames({{before, after}});
+    QVERIFY(surveyed.wait());
+    QCOMPARE(nearby.near(harbour), QStringList{u"Pier"_s});
 }
 
 QTEST_GUILESS_MAIN(tst_NearbyLocations)

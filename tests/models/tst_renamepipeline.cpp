@@ -218,9 +218,9 @@ void tst_RenamePipeline::theFolderIsNotReadWhileAStepRuns()
     QVERIFY(run);
     QCOMPARE(run->done.size(), 3);
     QCOMPARE(followed.size(), 0);
-    // Its own renames, taken, read nothing afterwards either.
+    // Once made, the folder is read once, for what another program may have changed meanwhile.
     follower.followTimer_Timeout();
-    QCOMPARE(followed.size(), 0);
+    QCOMPARE(followed.size(), 1);
     QCOMPARE(model.names(),
              QStringList({u"a;;;;stone.jpg"_s, u"b;;;;stone.jpg"_s, u"c;;;;stone.jpg"_s}));
 }
