@@ -232,7 +232,13 @@ bool tarvik::saveEditTo(const QStringList &names, const QString &focused, const 
         clearSelectionMarks();
         showRecordOf(focusedNow);
     } else {
-        File1->selectQuietly(now, focusedNow);
+        // The list keeps its selection through the renames; a picture it no longer shows, or
+        // one another program renamed meanwhile, is looked for again.
+        if (File1->SelectedNames() != now)
+            File1->selectQuietly(now, focusedNow);
+        else if (const int row = File1->rowOf(focusedNow); row >= 0)
+            File1->selectionModel()->setCurrentIndex(File1->model()->index(row, 0),
+                                                     QItemSelectionModel::NoUpdate);
         showSelectedRecords(focusedNow);
     }
 

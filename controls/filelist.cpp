@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -475,11 +476,20 @@ void FileList::showFiltered()
 
 void FileList::folder_RenamesTaken(const QList<std::pair<QString, QString>> &renames)
 {
+    // Of several entries selected, those renamed stay selected under their new names once the
+    // change is shown.
+    QSet<QString> selected;
+    if (SelectedCount() > 1) {
+        const QStringList names = SelectedNames();
+        selected = QSet<QString>(names.cbegin(), names.cend());
+    }
     for (const auto &[before, after] : renames) {
         if (m_hiddenSelection == before)
             m_hiddenSelection = after;
         if (m_keptShown.remove(before))
             m_keptShown.insert(after);
+        if (selected.contains(before))
+            m_renamedSelected.insert(before, after);
     }
 }
 
@@ -487,6 +497,7 @@ void FileList::showChange(const ListedChange &change)
 {
     // One question per change, not per row: a folder of 100,000 entries pays nothing more when
     // no reader listens.
+    const auto selectRenamed = qScopeGuard([this] { m_renamedSelected.clear(); });
     if (!readerListens()) {
         placeChange(change);
         return;
@@ -504,6 +515,20 @@ void FileList::placeChange(const ListedChange &change)
         showKeepingView();
         return;
     }
+    placeRows(change);
+    // Of several selected, the entries renamed are selected again where they came.
+    if (m_renamedSelected.isEmpty())
+        return;
+    QItemSelection renamed;
+    for (const QString &name : std::as_const(m_renamedSelected)) {
+        if (const int row = rowOf(name); row >= 0)
+            renamed.select(m_model->index(row), m_model->index(row));
+    }
+    selectionModel()->select(renamed, QItemSelectionModel::Select);
+}
+
+void FileList::placeRows(const ListedChange &change)
+{
     // Without a filter the rows are the model's names, edited here as the model edited its own:
     // after the first change of a listing the two lists no longer share their array, so that
     // neither copies the other's 100,000 entries at each save.
@@ -626,10 +651,12 @@ void FileList::showKeepingView()
     const QModelIndex top = indexAt(QPoint(1, 1));
     const QString topName = top.isValid() ? List(top.row()) : QString();
     if (SelectedCount() > 1) {
-        const QStringList selected = SelectedNames();
+        QStringList selected = SelectedNames();
+        for (QString &name : selected)
+            name = m_renamedSelected.value(name, name);
         const QString focused = List(ListIndex());
         showFiltered();
-        selectShown(selected, focused);
+        selectShown(selected, m_renamedSelected.value(focused, focused));
     } else {
         const QString selected = ListIndex() >= 0 ? List(ListIndex()) : QString();
         showFiltered();

@@ -3,6 +3,7 @@
 #include "foldermodel.h"
 #include "result.h"
 
+#include <QHash>
 #include <QListView>
 #include <QPoint>
 #include <QSet>
@@ -144,8 +145,9 @@ private:
     // Shows the change in the entries shown, and tells a listening reader where the selection
     // went.
     void showChange(const ListedChange &change);
-    // Shows the change in the entries shown, row by row.
+    // Shows the change in the entries shown, row by row, or afresh for many.
     void placeChange(const ListedChange &change);
+    void placeRows(const ListedChange &change);
     // Removes the entry shown at `row`; the selection goes with it.
     void removeShownRow(int row);
     // Moves the shown row `from` to `to` under `name`, as a removal and an insertion would, the
@@ -183,4 +185,7 @@ private:
     bool m_selectionTouched = false;
     // The entries shown whatever the filter says, while selected (keepShown).
     QSet<QString> m_keptShown;
+    // Of several entries selected, those the program renamed, by their names before, while the
+    // change is shown.
+    QHash<QString, QString> m_renamedSelected;
 };

@@ -1,5 +1,5 @@
-// The file list's selection: Click once per click or keyboard move, and a selection that stays
-// until another entry is chosen.
+// The file list's selection: Click once per click or keyboard move, a selection that stays until
+// another entry is chosen, and several entries selected that follow the program's renames.
 
 #include "fakefileservice.h"
 #include "filelist.h"
@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using Renames = QList<std::pair<QString, QString>>;
 
 namespace {
 
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void renamedEntryMovesAndSelectionFollowsItsName_data();
     void renamedEntryMovesAndSelectionFollowsItsName();
     void hiddenSelectionFollowsRenamesThatLeaveTheListAsItWas();
+    void severalSelectedFollowTheirRenames_data();
+    void severalSelectedFollowTheirRenames();
 
 private:
     FakeFileService m_files;
@@ -219,6 +223,47 @@ void tst_FileListSelection::renamedEntryMovesAndSelectionFollowsItsName()
     // The list read afresh agrees.
     QVERIFY(list.Refresh().ok());
     QCOMPARE(entries(list), listed);
+}
+
+void tst_FileListSelection::severalSelectedFollowTheirRenames_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<Renames>("renames");
+    QTest::addColumn<QStringList>("stillSelected");
+
+    QTest::newRow("one of them moves past the other")
+        << QStringList{"b.jpg", "d.jpg"} << Renames{{"b.jpg", "x.jpg"}}
+        << QStringList{"d.jpg", "x.jpg"};
+    QTest::newRow("another moves across them")
+        << QStringList{"b.jpg", "d.jpg"} << Renames{{"e.jpg", "a1.jpg"}}
+        << QStringList{"b.jpg", "d.jpg"};
+    QTest::newRow("both renamed at once")
+        << QStringList{"a.jpg", "c.jpg"} << Renames{{"a.jpg", "z.jpg"}, {"c.jpg", "y.jpg"}}
+        << QStringList{"y.jpg", "z.jpg"};
+}
+
+void tst_FileListSelection::severalSelectedFollowTheirRenames()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(Renames, renames);
+    QFETCH(QStringList, stillSelected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    FolderModel model(m_files);
+    FileList list(model);
+    QVERIFY(showListing(list, dir.path()));
+    list.selectQuietly(selected, selected.first());
+    QCOMPARE(list.SelectedNames(), selected);
+    QSignalSpy clicks(&list, &FileList::Click);
+
+    for (const auto &[before, after] : std::as_const(renames))
+        QVERIFY(QFile::rename(QDir(dir.path()).filePath(before), QDir(dir.path()).filePath(after)));
+    model.takeRenames(renames);
+
+    QCOMPARE(list.SelectedNames(), stillSelected);
+    QCOMPARE(clicks.count(), 0);
 }
 
 void tst_FileListSelection::hiddenSelectionFollowsRenamesThatLeaveTheListAsItWas()
