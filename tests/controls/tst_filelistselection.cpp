@@ -20,6 +20,28 @@ void clickEntry(FileList &list, int row)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// A list of the five entries a.jpg to e.jpg of a folder of their own.
+struct FiveEntries
+{
+    explicit FiveEntries(FileService &files) : model(files), list(model) {}
+
+    bool listed()
+    {
+        if (!dir.isValid())
+            return false;
+        createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+        return showListing(list, dir.path());
+    }
+    bool rename(const QString &before, const QString &after)
+    {
+        return QFile::rename(QDir(dir.path()).filePath(before), QDir(dir.path()).filePath(after));
+    }
+
+    QTemporaryDir dir;
+    FolderModel model;
+    FileList list;
+};
+
 } // namespace
 
 class tst_FileListSelection : public QObject
@@ -201,16 +223,13 @@ void tst_FileListSelection::renamedEntryMovesAndSelectionFollowsItsName()
     QFETCH(QStringList, listed);
     QFETCH(QString, stillSelected);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
-    FolderModel model(m_files);
-    FileList list(model);
-    QVERIFY(showListing(list, dir.path()));
+    FiveEntries shown(m_files);
+    QVERIFY(shown.listed());
+    auto &[dir, model, list] = shown;
     list.setListIndex(selected);
     QSignalSpy clicks(&list, &FileList::Click);
 
-    QVERIFY(QFile::rename(QDir(dir.path()).filePath(before), QDir(dir.path()).filePath(after)));
+    QVERIFY(shown.rename(before, after));
     model.takeRenames({{before, after}});
 
     QCOMPARE(entries(list), listed);
@@ -248,18 +267,15 @@ void tst_FileListSelection::severalSelectedFollowTheirRenames()
     QFETCH(Renames, renames);
     QFETCH(QStringList, stillSelected);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    createFiles(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
-    FolderModel model(m_files);
-    FileList list(model);
-    QVERIFY(showListing(list, dir.path()));
+    FiveEntries shown(m_files);
+    QVERIFY(shown.listed());
+    auto &[dir, model, list] = shown;
     list.selectQuietly(selected, selected.first());
     QCOMPARE(list.SelectedNames(), selected);
     QSignalSpy clicks(&list, &FileList::Click);
 
     for (const auto &[before, after] : std::as_const(renames))
-        QVERIFY(QFile::rename(QDir(dir.path()).filePath(before), QDir(dir.path()).filePath(after)));
+        QVERIFY(shown.rename(before, after));
     model.takeRenames(renames);
 
     QCOMPARE(list.SelectedNames(), stillSelected);
