@@ -10,6 +10,7 @@ class ProgramLauncher;
 class Questioner;
 class SettingsStore;
 class SystemInformationTool;
+class ThumbnailCache;
 
 // The host services the catalog window works through. The program passes the real ones; tests
 // pass their own, which can be made to fail.
@@ -32,4 +33,7 @@ struct CatalogHost
     // Reads what the camera wrote into a picture: the date it was taken, its keywords, the
     // camera; none reads nothing.
     CameraMetadataReader *camera = nullptr;
+    // The desktop's shared cache of thumbnails, which the contact sheet reads and fills and which
+    // follows the program's renames; none keeps thumbnails for this run only.
+    ThumbnailCache *thumbnails = nullptr;
 };

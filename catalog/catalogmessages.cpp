@@ -389,6 +389,12 @@ QString CatalogMessages::fileListTip()
     return tr("The folder's pictures: the arrow keys choose one; Shift or Ctrl with a click or the "
               "arrows, or Ctrl+A, choose several, whose records are then edited and saved "
               "together. Ctrl+Shift+C copies the record of the picture with the focus, "
-              "Ctrl+Shift+V pastes fields of it onto those selected. The context menu (Menu key "
-              "or Shift+F10) edits the title.");
+              "Ctrl+Shift+V pastes fields of it onto those selected. Ctrl+T shows the pictures as "
+              "a contact sheet of thumbnails. The context menu (Menu key or Shift+F10) edits the "
+              "title.");
+}
+
+QString CatalogMessages::contactSheet()
+{
+    return tr("Contact Sheet");
 }

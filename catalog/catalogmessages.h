@@ -121,4 +121,6 @@ public:
     [[nodiscard]] static QString paste();
     [[nodiscard]] static QStringList recordFieldNames();
     [[nodiscard]] static QString fileListTip();
+    // The action that opens the contact sheet.
+    [[nodiscard]] static QString contactSheet();
 };

@@ -101,6 +101,7 @@ tarvik::tarvik(const CatalogHost &host, QWidget *parent)
     createFinding();
     createCameraActions();
     createRecordCopying();
+    createContactSheet();
     Form_Load();
 }
 

@@ -18,6 +18,8 @@
 
 class CatalogContext;
 class ComboBox;
+class ContactSheet;
+class ThumbnailPool;
 class DriveList;
 class FileList;
 class FolderList;
@@ -185,6 +187,14 @@ public:
     void copyRecord_Triggered();
     void pasteRecord_Triggered();
 
+    // The contact sheet (tarvik_sheet.cpp): the pictures of the list as a grid of thumbnails in a
+    // window of its own, over the list's own selection; Ctrl+T, or "Contact Sheet" in the context
+    // menu of the pictures, opens it.
+    QAction *showContactSheet = nullptr;
+    void showContactSheet_Triggered();
+    // The contact sheet while it is open; null otherwise.
+    ContactSheet *contactSheet() const;
+
     // The zoom view (tarvik_zoom.cpp).
     void Image1_Click();
     // The zoom view while it is loaded, shown or hidden; null before the first zoom.
@@ -250,6 +260,9 @@ private:
 
     // Several pictures selected together (tarvik_several.cpp).
     void createRecordCopying();
+    // The contact sheet's action, and the desktop's thumbnails following renames
+    // (tarvik_sheet.cpp).
+    void createContactSheet();
     // Shows `shared`, what the records of `names` share, with the thumbnail of `focused`.
     void showSelectionRecord(const QStringList &names, const QString &focused,
                              const SharedRecord &shared);
@@ -349,6 +362,9 @@ private:
     // The thumbnail was clicked while it was being decoded: the zoom view opens once it is shown.
     bool m_zoomWhenDecoded = false;
     QPointer<Form2> m_form2;
+    QPointer<ContactSheet> m_sheet;
+    // Decodes the contact sheet's thumbnails; made with the first sheet.
+    ThumbnailPool *m_sheetThumbnails = nullptr;
     QPointer<frmAbout> m_about;
     // The window's title, which tells for a while what an undo or redo did.
     TitleNote *m_titleNote = nullptr;

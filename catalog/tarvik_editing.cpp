@@ -157,5 +157,7 @@ void tarvik::showPictureMenu(const QPoint &globalPosition)
     menu->addSeparator();
     menu->addAction(copyRecord);
     menu->addAction(pasteRecord);
+    menu->addSeparator();
+    menu->addAction(showContactSheet);
     menu->popup(globalPosition);
 }

@@ -61,6 +61,9 @@ public:
             return {};
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return ReadableName(m_names.at(index.row()));
+        // The name as the file system holds it, for views that find the file.
+        if (role == Qt::UserRole)
+            return m_names.at(index.row());
         return {};
     }
 

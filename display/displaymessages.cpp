@@ -24,3 +24,13 @@ QString DisplayMessages::decodingFailed()
 {
     return tr("its decoding failed");
 }
+
+QString DisplayMessages::contactSheetTitle()
+{
+    return tr("Contact Sheet");
+}
+
+QString DisplayMessages::noRecord()
+{
+    return tr("no record");
+}

@@ -21,4 +21,7 @@ public:
     [[nodiscard]] static QString decodingFailed();
     // Shown in the place of the picture's size.
     [[nodiscard]] static QString pictureSizeUnknown();
+    // The contact sheet's title, and what it shows under a picture whose name holds no record.
+    [[nodiscard]] static QString contactSheetTitle();
+    [[nodiscard]] static QString noRecord();
 };

@@ -354,8 +354,12 @@ Vor dem Weitermachen speichern?</translation>
         <translation>Stichwörter (zu ihren hinzugefügt)</translation>
     </message>
     <message>
-        <source>The folder&apos;s pictures: the arrow keys choose one; Shift or Ctrl with a click or the arrows, or Ctrl+A, choose several, whose records are then edited and saved together. Ctrl+Shift+C copies the record of the picture with the focus, Ctrl+Shift+V pastes fields of it onto those selected. The context menu (Menu key or Shift+F10) edits the title.</source>
-        <translation>Die Bilder des Ordners: die Pfeiltasten wählen eines; Umschalt oder Strg mit einem Klick oder den Pfeiltasten, oder Strg+A, wählen mehrere, deren Einträge dann zusammen bearbeitet und gespeichert werden. Strg+Umschalt+C kopiert den Eintrag des Bildes mit dem Fokus, Strg+Umschalt+V fügt Felder davon in die ausgewählten ein. Das Kontextmenü (Menütaste oder Umschalt+F10) bearbeitet den Titel.</translation>
+        <source>The folder&apos;s pictures: the arrow keys choose one; Shift or Ctrl with a click or the arrows, or Ctrl+A, choose several, whose records are then edited and saved together. Ctrl+Shift+C copies the record of the picture with the focus, Ctrl+Shift+V pastes fields of it onto those selected. Ctrl+T shows the pictures as a contact sheet of thumbnails. The context menu (Menu key or Shift+F10) edits the title.</source>
+        <translation>Die Bilder des Ordners: die Pfeiltasten wählen eines; Umschalt oder Strg mit einem Klick oder den Pfeiltasten, oder Strg+A, wählen mehrere, deren Einträge dann zusammen bearbeitet und gespeichert werden. Strg+Umschalt+C kopiert den Eintrag des Bildes mit dem Fokus, Strg+Umschalt+V fügt Felder davon in die ausgewählten ein. Strg+T zeigt die Bilder als Kontaktbogen aus Miniaturen. Das Kontextmenü (Menütaste oder Umschalt+F10) bearbeitet den Titel.</translation>
+    </message>
+    <message>
+        <source>Contact Sheet</source>
+        <translation>Kontaktbogen</translation>
     </message>
 </context>
 <context>
@@ -489,6 +493,14 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>Only the thumbnail can be shown: %1.</source>
         <translation>Nur das Vorschaubild kann angezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Contact Sheet</source>
+        <translation>Kontaktbogen</translation>
+    </message>
+    <message>
+        <source>no record</source>
+        <translation>kein Eintrag</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,136 @@
+#include "thumbnailpool.h"
+
+#include "displaymessages.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+
+// The requests waiting, newest last, and those asked for: a request is asked for once until it is
+// delivered or dropped.
+struct ThumbnailPool::Queue
+{
+    QMutex mutex;
+    QList<Request> waiting;
+    QSet<QString> asked;
+    int mostWaiting = 96;
+};
+
+namespace {
+
+// Nothing may leave a worker as an exception: what the loader throws all the same (memory run
+// out) is told as a picture not shown.
+ThumbnailPool::Thumb decode(PictureLoader &loader, const QString &path, int size)
+{
+    try {
+        const Result<PictureRef> loaded = loader.load(path, QSize(size, size));
+        if (!loaded)
+            return {QImage(), loaded.error()};
+        return {(*loaded)->thumbnail(), (*loaded)->problem()};
+    } catch (...) {
+        return {QImage(), DisplayMessages::decodingFailed()};
+    }
+}
+
+} // namespace
+
+ThumbnailPool::ThumbnailPool(PictureLoader &loader, ThumbnailCache *desktop, QObject *parent)
+    : QObject(parent), m_loader(loader), m_desktop(desktop), m_queue(std::make_shared<Queue>())
+{
+    m_workers.setObjectName(QStringLiteral("contact sheet"));
+    m_workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    setMostBytes(qint64(64) << 20);
+}
+
+ThumbnailPool::~ThumbnailPool()
+{
+    {
+        const QMutexLocker locked(&m_queue->mutex);
+        m_queue->waiting.clear();
+    }
+    m_workers.clear();
+    m_workers.waitForDone();
+}
+
+QString ThumbnailPool::keyOf(const QString &path, int size)
+{
+    return path + u'\n' + QString::number(size);
+}
+
+void ThumbnailPool::setMostWaiting(int count)
+{
+    const QMutexLocker locked(&m_queue->mutex);
+    m_queue->mostWaiting = std::max(1, count);
+}
+
+void ThumbnailPool::setMostBytes(qint64 bytes)
+{
+    // The cache counts in kilobytes, which an int holds for any memory a process has.
+    m_held.setMaxCost(qsizetype(std::max<qint64>(1, bytes >> 10)));
+}
+
+void ThumbnailPool::forget(const QString &path)
+{
+    const QString prefix = path + u'\n';
+    const QList<QString> keys = m_held.keys();
+    for (const QString &key : keys) {
+        if (key.startsWith(prefix))
+            m_held.remove(key);
+    }
+}
+
+const ThumbnailPool::Thumb *ThumbnailPool::thumbnail(const QString &path, int size)
+{
+    const QString key = keyOf(path, size);
+    if (const Thumb *held = m_held.object(key))
+        return held;
+    {
+        const QMutexLocker locked(&m_queue->mutex);
+        if (m_queue->asked.contains(key))
+            return nullptr;
+        m_queue->asked.insert(key);
+        m_queue->waiting.append({path, size});
+        // The oldest requests are for rows scrolled away: dropped, to be asked again if shown.
+        while (m_queue->waiting.size() > m_queue->mostWaiting) {
+            const Request dropped = m_queue->waiting.takeFirst();
+            m_queue->asked.remove(keyOf(dropped.path, dropped.size));
+        }
+    }
+    QPointer<ThumbnailPool> self(this);
+    const std::shared_ptr<Queue> queue = m_queue;
+    PictureLoader &loader = m_loader;
+    m_workers.start([self, queue, &loader] {
+        Request request;
+        {
+            const QMutexLocker locked(&queue->mutex);
+            if (queue->waiting.isEmpty())
+                return;
+            request = queue->waiting.takeLast();
+        }
+        const Thumb thumb = decode(loader, request.path, request.size);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, request, thumb] {
+                if (self)
+                    self->deliver(request.path, request.size, thumb);
+            },
+            Qt::QueuedConnection);
+    });
+    return nullptr;
+}
+
+void ThumbnailPool::deliver(const QString &path, int size, const Thumb &thumb)
+{
+    const QString key = keyOf(path, size);
+    {
+        const QMutexLocker locked(&m_queue->mutex);
+        m_queue->asked.remove(key);
+    }
+    const qsizetype kilobytes = std::max<qsizetype>(1, thumb.image.sizeInBytes() >> 10);
+    m_held.insert(key, new Thumb(thumb), kilobytes);
+    Q_EMIT decoded(path, size);
+}
