@@ -193,6 +193,23 @@ ContactSheet::ContactSheet(QAbstractItemModel &pictures, QItemSelectionModel &se
     m_grid->installEventFilter(this);
     // A thumbnail decoded is drawn where its picture is in sight.
     connect(&pool, &ThumbnailPool::decoded, m_grid->viewport(), qOverload<>(&QWidget::update));
+    // The list shown afresh (many pictures changed at once) keeps the picture at the top in
+    // sight, as the list itself does.
+    connect(&pictures, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const QModelIndex top = m_grid->indexAt(QPoint(margin, margin));
+        m_topName = top.isValid() ? top.data(Qt::UserRole).toString() : QString();
+    });
+    connect(&pictures, &QAbstractItemModel::modelReset, this, [this, &pictures] {
+        if (m_topName.isEmpty())
+            return;
+        for (int row = 0; row < pictures.rowCount(); ++row) {
+            const QModelIndex index = pictures.index(row, 0);
+            if (index.data(Qt::UserRole).toString() == m_topName) {
+                m_grid->scrollTo(index, QAbstractItemView::PositionAtTop);
+                break;
+            }
+        }
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);

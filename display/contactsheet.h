@@ -58,4 +58,6 @@ private:
     ThumbnailPool &m_pool;
     SheetView *m_grid;
     int m_size = 160;
+    // The picture at the top of the grid while the list is shown afresh.
+    QString m_topName;
 };
