@@ -113,6 +113,26 @@ QString SystemMessages::settingsDenied()
     return tr("access was denied");
 }
 
+QString SystemMessages::cannotCreateThumbnailFolder(const QString &folder, const QString &reason)
+{
+    return tr("The thumbnail folder \"%1\" cannot be created: %2.").arg(folder, reason);
+}
+
+QString SystemMessages::cannotSaveThumbnail(const QString &path, const QString &folder,
+                                            const QString &reason)
+{
+    return tr("The thumbnail of \"%1\" cannot be saved in the folder \"%2\": %3.")
+        .arg(path, folder, reason);
+}
+
+QString SystemMessages::cannotRemoveThumbnail(const QString &path, const QString &folder,
+                                              const QString &reason)
+{
+    return tr("The thumbnail that \"%1\" had under its old name cannot be removed from the "
+              "folder \"%2\": %3.")
+        .arg(path, folder, reason);
+}
+
 QString SystemMessages::noProgramNamed()
 {
     return tr("No program was named to start.");

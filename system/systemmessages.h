@@ -41,6 +41,16 @@ public:
     [[nodiscard]] static QString settingsDamaged();
     [[nodiscard]] static QString settingsDenied();
 
+    // The thumbnail cache. `path` names the picture the thumbnail is of.
+    [[nodiscard]] static QString cannotCreateThumbnailFolder(const QString &folder,
+                                                             const QString &reason);
+    [[nodiscard]] static QString cannotSaveThumbnail(const QString &path, const QString &folder,
+                                                     const QString &reason);
+    // The thumbnail kept under the old name of the picture now at `path`, left behind by a
+    // rename.
+    [[nodiscard]] static QString cannotRemoveThumbnail(const QString &path, const QString &folder,
+                                                       const QString &reason);
+
     // The program launcher.
     [[nodiscard]] static QString noProgramNamed();
     [[nodiscard]] static QString cannotStartProgram(const QString &path, const QString &reason);
