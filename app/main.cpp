@@ -4,6 +4,9 @@
 #include "cataloguereader.h"
 #include "commandline.h"
 #include "exiv2metadatareader.h"
+#if !defined(Q_OS_WIN)
+#include "freedesktopthumbnailcache.h"
+#endif
 #include "messageboxquestioner.h"
 #include "messageboxreporter.h"
 #include "pathnames.h"
@@ -151,9 +154,18 @@ int main(int argc, char *argv[])
     QtFolderWatcher watcher;
     SqliteJournal journal(SqliteJournal::defaultPath());
     Exiv2MetadataReader camera;
+#if defined(Q_OS_WIN)
+    ThumbnailCache *thumbnails = nullptr;
+#else
+    // The desktop's thumbnails, shared with the file managers.
+    FreedesktopThumbnailCache desktopThumbnails(FreedesktopThumbnailCache::defaultRoot(),
+                                                QStringLiteral("tarvik-") +
+                                                    QApplication::applicationVersion());
+    ThumbnailCache *thumbnails = &desktopThumbnails;
+#endif
 
     tarvik window({files, pictures, settings, reporter, systemInformation, launcher, questioner,
-                   watcher, &journal, &camera});
+                   watcher, &journal, &camera, thumbnails});
     reporter.setParent(&window);
     questioner.setParent(&window);
     window.show();

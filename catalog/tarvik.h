@@ -20,6 +20,7 @@ class CatalogContext;
 class ComboBox;
 class ContactSheet;
 class ThumbnailPool;
+class QThreadPool;
 class DriveList;
 class FileList;
 class FolderList;
@@ -365,6 +366,8 @@ private:
     QPointer<ContactSheet> m_sheet;
     // Decodes the contact sheet's thumbnails; made with the first sheet.
     ThumbnailPool *m_sheetThumbnails = nullptr;
+    // Moves the desktop's thumbnails of renamed pictures, one rename after the other.
+    QThreadPool *m_thumbnailMoves = nullptr;
     QPointer<frmAbout> m_about;
     // The window's title, which tells for a while what an undo or redo did.
     TitleNote *m_titleNote = nullptr;

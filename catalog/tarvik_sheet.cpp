@@ -11,11 +11,14 @@
 #include "filelist.h"
 #include "foldermodel.h"
 #include "pathnames.h"
+#include "renamepipeline.h"
 #include "settingsstore.h"
+#include "thumbnailcache.h"
 #include "thumbnailpool.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,23 @@ void tarvik::createContactSheet()
     showContactSheet->setShortcutContext(Qt::WindowShortcut);
     addAction(showContactSheet);
     connect(showContactSheet, &QAction::triggered, this, &tarvik::showContactSheet_Triggered);
+
+    // The desktop's thumbnails of a picture follow its renames, off the window's thread, so that a
+    // save costs no decode anywhere on the desktop. One that cannot follow is made again when
+    // next shown: nothing of the user's is lost.
+    if (ThumbnailCache *desktop = m_host.thumbnails) {
+        m_thumbnailMoves = new QThreadPool(this);
+        m_thumbnailMoves->setMaxThreadCount(1);
+        connect(&m_context->renames(), &RenamePipeline::renamed, this,
+                [this, desktop](const QString &folder,
+                                const QList<std::pair<QString, QString>> &renames) {
+                    m_thumbnailMoves->start([desktop, folder, renames] {
+                        for (const auto &[before, after] : renames)
+                            (void)desktop->follow(JoinPath(folder, before),
+                                                  JoinPath(folder, after));
+                    });
+                });
+    }
 }
 
 void tarvik::showContactSheet_Triggered()

@@ -34,3 +34,8 @@ QString DisplayMessages::noRecord()
 {
     return tr("no record");
 }
+
+QString DisplayMessages::failedBefore()
+{
+    return tr("no thumbnail could be made of it before, and the file has not changed since");
+}

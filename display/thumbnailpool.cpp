@@ -1,6 +1,7 @@
 #include "thumbnailpool.h"
 
 #include "displaymessages.h"
+#include "thumbnailcache.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -22,15 +23,55 @@ struct ThumbnailPool::Queue
 
 namespace {
 
-// Nothing may leave a worker as an exception: what the loader throws all the same (memory run
-// out) is told as a picture not shown.
-ThumbnailPool::Thumb decode(PictureLoader &loader, const QString &path, int size)
+// Whether a thumbnail kept by the desktop serves for `size`: as large, or the picture whole, as
+// its keys tell.
+bool largeEnough(const QImage &kept, int size)
+{
+    const int longer = std::max(kept.width(), kept.height());
+    if (longer >= size)
+        return true;
+    bool wide = false;
+    bool high = false;
+    const int width = kept.text(QStringLiteral("Thumb::Image::Width")).toInt(&wide);
+    const int height = kept.text(QStringLiteral("Thumb::Image::Height")).toInt(&high);
+    return wide && high && longer >= std::max(width, height);
+}
+
+// Decodes the picture at `path` to fit `size`; where `desktop` is given, a thumbnail it keeps of
+// the file as it is now, large enough, is taken instead, and one decoded is kept there. Nothing
+// may leave a worker as an exception: what the loader throws all the same (memory run out) is
+// told as a picture not shown.
+ThumbnailPool::Thumb produce(PictureLoader &loader, ThumbnailCache *desktop, const QString &path,
+                             int size)
 {
     try {
+        const QDateTime modified =
+            desktop ? QFileInfo(path).fileTime(QFileDevice::FileModificationTime) : QDateTime();
+        const qint64 seconds = modified.isValid() ? modified.toSecsSinceEpoch() : 0;
+        if (modified.isValid()) {
+            if (const std::optional<QImage> kept = desktop->find(path, seconds, size);
+                kept && largeEnough(*kept, size))
+                return {
+                    std::max(kept->width(), kept->height()) > size
+                        ? kept->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        : *kept,
+                    QString()};
+            if (desktop->failedBefore(path, seconds))
+                return {QImage(), DisplayMessages::failedBefore()};
+        }
         const Result<PictureRef> loaded = loader.load(path, QSize(size, size));
-        if (!loaded)
+        if (!loaded) {
+            // Remembered, so that a broken file is not read again until it changes; a failure
+            // to remember it costs only that.
+            if (modified.isValid())
+                (void)desktop->storeFailure(path, seconds);
             return {QImage(), loaded.error()};
-        return {(*loaded)->thumbnail(), (*loaded)->problem()};
+        }
+        const QImage thumbnail = (*loaded)->thumbnail();
+        // A picture shown in part is not kept for other programs to show as whole.
+        if (modified.isValid() && !thumbnail.isNull() && (*loaded)->problem().isEmpty())
+            (void)desktop->store(path, seconds, thumbnail, size, (*loaded)->size());
+        return {thumbnail, (*loaded)->problem()};
     } catch (...) {
         return {QImage(), DisplayMessages::decodingFailed()};
     }
@@ -103,7 +144,8 @@ const ThumbnailPool::Thumb *ThumbnailPool::thumbnail(const QString &path, int si
     QPointer<ThumbnailPool> self(this);
     const std::shared_ptr<Queue> queue = m_queue;
     PictureLoader &loader = m_loader;
-    m_workers.start([self, queue, &loader] {
+    ThumbnailCache *desktop = m_desktop;
+    m_workers.start([self, queue, &loader, desktop] {
         Request request;
         {
             const QMutexLocker locked(&queue->mutex);
@@ -111,7 +153,7 @@ const ThumbnailPool::Thumb *ThumbnailPool::thumbnail(const QString &path, int si
                 return;
             request = queue->waiting.takeLast();
         }
-        const Thumb thumb = decode(loader, request.path, request.size);
+        const Thumb thumb = produce(loader, desktop, request.path, request.size);
         QMetaObject::invokeMethod(
             self.data(),
             [self, request, thumb] {

@@ -502,6 +502,10 @@ Vor dem Weitermachen speichern?</translation>
         <source>no record</source>
         <translation>kein Eintrag</translation>
     </message>
+    <message>
+        <source>no thumbnail could be made of it before, and the file has not changed since</source>
+        <translation>es konnte zuvor keine Miniatur davon erstellt werden, und die Datei hat sich seitdem nicht geändert</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -895,6 +899,18 @@ Vor dem Weitermachen speichern?</translation>
     <message>
         <source>the name is too long for the file system: %1 bytes, where it takes at most %2</source>
         <translation>der Name ist zu lang für das Dateisystem: %1 Bytes, wo es höchstens %2 annimmt</translation>
+    </message>
+    <message>
+        <source>The thumbnail folder &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Der Miniaturenordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The thumbnail of &quot;%1&quot; cannot be saved in the folder &quot;%2&quot;: %3.</source>
+        <translation>Die Miniatur von „%1“ kann nicht im Ordner „%2“ gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>The thumbnail that &quot;%1&quot; had under its old name cannot be removed from the folder &quot;%2&quot;: %3.</source>
+        <translation>Die Miniatur, die „%1“ unter seinem alten Namen hatte, kann nicht aus dem Ordner „%2“ entfernt werden: %3.</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,8 @@ struct CatalogFixture
     Journal *journal = nullptr;
     // When set, reads what the camera wrote into the pictures.
     CameraMetadataReader *camera = nullptr;
+    // When set, the desktop's thumbnail cache.
+    ThumbnailCache *thumbnails = nullptr;
     std::unique_ptr<tarvik> window;
 
     CatalogHost host()
@@ -211,7 +213,8 @@ struct CatalogFixture
                 questioner,
                 watcher,
                 journal,
-                camera};
+                camera,
+                thumbnails};
     }
 
     tarvik &open()

@@ -7,12 +7,14 @@
 
 #include "contactsheet.h"
 #include "form2.h"
+#include "freedesktopthumbnailcache.h"
 
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolTip>
 
 namespace {
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void enterZoomsAndEscapeCloses();
     void theSizeIsRemembered();
     void aSaveIsShownInPlace();
+    void theDesktopsThumbnailsAreSharedAndFollowRenames();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -188,6 +191,86 @@ void tst_ContactSheet::aSaveIsShownInPlace()
              u"Anna;2001-5-4;Bay;swim again;sea.jpg"_s);
     // The save moved on to the next picture, in both.
     QVERIFY(grid.selectionModel()->isSelected(grid.model()->index(1, 0)));
+}
+
+namespace {
+
+// The real loader, counting the pictures it was asked to decode.
+class CountingLoader : public QtPictureLoader
+{
+public:
+    Result<PictureRef> load(const QString &path, QSize bound) override
+    {
+        ++loads;
+        return QtPictureLoader::load(path, bound);
+    }
+    std::atomic<int> loads = 0;
+};
+
+// The thumbnail files kept under `root`, in any size.
+QStringList keptThumbnails(const QString &root)
+{
+    QStringList kept;
+    for (const QString &size : {u"normal"_s, u"large"_s})
+        for (const QString &file : QDir(QDir(root).filePath(size)).entryList(QDir::Files))
+            kept.append(size + u'/' + file);
+    return kept;
+}
+
+} // namespace
+
+void tst_ContactSheet::theDesktopsThumbnailsAreSharedAndFollowRenames()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    FreedesktopThumbnailCache desktop(root.path(), u"tarvik-test"_s);
+    CountingLoader loader;
+    m_fixture->loader = &loader;
+    m_fixture->thumbnails = &desktop;
+    // The window's threads use the loader and the cache: it goes before them, however the test
+    // ends.
+    const auto closed = qScopeGuard([this] { m_fixture->window.reset(); });
+
+    // Shown once: every picture that can be shown is decoded and kept for the desktop.
+    {
+        tarvik &window = open();
+        openSheet(window);
+        QTRY_COMPARE(keptThumbnails(root.path()).size(), 3);
+        m_fixture->window.reset();
+    }
+    loader.loads = 0;
+
+    // Shown again by a new window: taken from the desktop's cache, nothing decoded.
+    tarvik &window = open();
+    ContactSheet &sheet = openSheet(window);
+    QListView &grid = *sheet.grid();
+    const auto allDrawn = [&] {
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            grid.viewport()->grab(cellOf(grid, row));
+        return keptThumbnails(root.path()).size() == 3;
+    };
+    QTRY_VERIFY(allDrawn());
+    QCOMPARE(loader.loads.load(), 0);
+
+    // A save renames the picture: its thumbnail follows it, under the new name's URI.
+    const QStringList before = keptThumbnails(root.path());
+    QVERIFY(clickFile(*window.File1, pictures[1]));
+    window.picdescription->setFocus();
+    QTest::keyClicks(window.picdescription, u" far"_s);
+    QTest::mouseClick(window.update, Qt::LeftButton);
+    QVERIFY(QFile::exists(QDir(folder()).filePath(u"Ben;2001-5-5;Hill;walk far;family.jpg"_s)));
+    QTRY_VERIFY(keptThumbnails(root.path()) != before);
+    QCOMPARE(keptThumbnails(root.path()).size(), 3);
+    const QString movedUri =
+        QUrl::fromLocalFile(QDir(folder()).filePath(u"Ben;2001-5-5;Hill;walk far;family.jpg"_s))
+            .toString(QUrl::FullyEncoded);
+    bool found = false;
+    for (const QString &kept : keptThumbnails(root.path())) {
+        const QImage thumbnail(QDir(root.path()).filePath(kept));
+        found = found || thumbnail.text(u"Thumb::URI"_s).startsWith(movedUri.left(20));
+        QVERIFY(!thumbnail.text(u"Thumb::URI"_s).contains(u"walk;family"_s));
+    }
+    QVERIFY(found);
 }
 
 QTEST_MAIN(tst_ContactSheet)
