@@ -291,6 +291,51 @@ bool EnsureWalkFolder(const BenchData &data)
     return true;
 }
 
+QString SheetName(int row)
+{
+    return QStringLiteral("Sheet %1;2019-7-4;Tallinn harbour;Frame %1;boats.jpg")
+        .arg(row, 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+// Links `source` as `target` unless `target` is there.
+bool linked(const QString &source, const QString &target)
+{
+    return QFileInfo::exists(target) || ::link(QFile::encodeName(source).constData(),
+                                               QFile::encodeName(target).constData()) == 0;
+}
+
+} // namespace
+
+bool EnsureSheetFolder(const BenchData &data)
+{
+    if (!QDir().mkpath(data.sheetFolder))
+        return false;
+    const QString source = QDir(data.picturesFolder).filePath(data.jpeg24);
+    for (int row = 0; row < data.sheetCount; ++row) {
+        if (!linked(source, QDir(data.sheetFolder).filePath(SheetName(row))))
+            return false;
+    }
+    return true;
+}
+
+bool EnsureScrollFolder(const BenchData &data)
+{
+    if (!QDir().mkpath(data.scrollFolder))
+        return false;
+    if (QDir(data.scrollFolder).entryList(QDir::Files).size() >= data.scrollCount)
+        return true;
+    const QStringList pictures =
+        QDir(data.catalogFolder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < data.scrollCount && i < pictures.size(); ++i) {
+        if (!linked(QDir(data.catalogFolder).filePath(pictures.at(i)),
+                    QDir(data.scrollFolder).filePath(pictures.at(i))))
+            return false;
+    }
+    return QDir(data.scrollFolder).entryList(QDir::Files).size() >= data.scrollCount;
+}
+
 BenchData DescribeBenchData(const QString &root, int pictureCount)
 {
     BenchData data;
@@ -313,6 +358,8 @@ BenchData DescribeBenchData(const QString &root, int pictureCount)
     data.tiffPaged =
         QStringLiteral("Archive master;1999-12-31;Pärnu beach;With reduced pages;sea;summer.TIF");
     data.walkFolder = QDir(root).filePath(QStringLiteral("walk"));
+    data.sheetFolder = QDir(root).filePath(QStringLiteral("sheet"));
+    data.scrollFolder = QDir(root).filePath(QStringLiteral("scroll"));
     data.jpeg24Progressive = QStringLiteral(
         "Harbour at dusk;2019-7-4;Tallinn harbour;Exported for the web;boats;sea.jpg");
     data.tiffLzw100 =

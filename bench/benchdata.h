@@ -33,6 +33,13 @@ struct BenchData
     QString walkFolder;
     int walkCount = 32;
 
+    // A folder for a screen of the contact sheet: `sheetCount` hard links to the 24-megapixel
+    // JPEG; and one of 5,000 hard links to pictures of the catalogue folder, to scroll through.
+    QString sheetFolder;
+    int sheetCount = 48;
+    QString scrollFolder;
+    int scrollCount = 5000;
+
     // An empty folder: the working folder of the measured processes.
     QString emptyFolder;
 };
@@ -50,6 +57,12 @@ bool EnsureLaterPictures(const BenchData &data);
 bool EnsureWalkFolder(const BenchData &data);
 // The name of the picture at `row` of the walk folder.
 QString WalkName(int row);
+
+// Makes the folders of the contact sheet, made on first use; true when they are there.
+bool EnsureSheetFolder(const BenchData &data);
+bool EnsureScrollFolder(const BenchData &data);
+// The name of the picture at `row` of the sheet's folder.
+QString SheetName(int row);
 
 // The same description for data made before into `root`, without writing anything.
 BenchData DescribeBenchData(const QString &root, int pictureCount);

@@ -7,9 +7,11 @@
 #include "catalogmessages.h"
 #include "cataloguereader.h"
 #include "combobox.h"
+#include "contactsheet.h"
 #include "exiv2metadatareader.h"
 #include "filelist.h"
 #include "form2.h"
+#include "freedesktopthumbnailcache.h"
 #include "gardeningplan.h"
 #include "imagebox.h"
 #include "messagereporter.h"
@@ -23,6 +25,7 @@
 #include "sqlitejournal.h"
 #include "tarvik.h"
 #include "thumbnail.h"
+#include "thumbnailpool.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -34,9 +37,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
 #include <chrono>
@@ -95,11 +100,13 @@ struct ProgramHost
     QtFolderWatcher watcher;
     SqliteJournal journal;
     Exiv2MetadataReader camera;
+    // The desktop's thumbnail cache, where a run gives one.
+    ThumbnailCache *thumbnails = nullptr;
 
     CatalogHost host()
     {
-        return {files,    pictures,   settings, reporter, systemInformation,
-                launcher, questioner, watcher,  &journal, &camera};
+        return {files,      pictures, settings, reporter, systemInformation, launcher,
+                questioner, watcher,  &journal, &camera,  thumbnails};
     }
 };
 
@@ -200,8 +207,11 @@ void remember(ProgramHost &host, const QString &folder)
 // The program's window as at a start with `folder` remembered, shown and painted.
 struct OpenedProgram
 {
-    OpenedProgram(const QString &settingsFolder, const QString &folder) : host(settingsFolder)
+    OpenedProgram(const QString &settingsFolder, const QString &folder,
+                  ThumbnailCache *thumbnails = nullptr)
+        : host(settingsFolder)
     {
+        host.thumbnails = thumbnails;
         remember(host, folder);
         window = std::make_unique<tarvik>(host.host());
         window->show();
@@ -847,4 +857,91 @@ int RunSeveral(const BenchData &data, int runs)
     }
     value("resident_mb", megabytes(ProcStats::resident()));
     return checkCatalogFolder(window, host, data) && good ? 0 : 1;
+}
+
+namespace {
+
+// Opens the contact sheet of the window, sized for `columns` x `rows` thumbnails, and runs the
+// events until `count` thumbnails are decoded or found; the milliseconds until then.
+double timedSheet(tarvik &window, int columns, int rows, int count)
+{
+    int decoded = 0;
+    QElapsedTimer timer;
+    timer.start();
+    window.showContactSheet_Triggered();
+    auto *pool = window.findChild<ThumbnailPool *>();
+    QObject::connect(pool, &ThumbnailPool::decoded, [&decoded] { ++decoded; });
+    ContactSheet &sheet = *window.contactSheet();
+    const QSize cell = sheet.grid()->gridSize();
+    sheet.resize(columns * cell.width() + 40, rows * cell.height() + 40);
+    runEventsUntil([&] { return decoded >= count; }, 60000);
+    settle(sheet);
+    return milliseconds(timer);
+}
+
+} // namespace
+
+int RunSheet(const BenchData &data, int runs, bool cached)
+{
+    if (!EnsureSheetFolder(data)) {
+        fail(QStringLiteral("cannot make the contact sheet's folder"));
+        return 1;
+    }
+    bool good = true;
+    const QString root = QDir(data.emptyFolder).filePath(QStringLiteral("../sheet-thumbnails"));
+    FreedesktopThumbnailCache desktop(root, QStringLiteral("tarvik-bench"));
+    QStringList paths;
+    for (int row = 0; row < data.sheetCount; ++row)
+        paths.append(QDir(data.sheetFolder).filePath(SheetName(row)));
+    // A new process finds the thumbnails kept: one sample, the first sheet it shows.
+    for (int run = cached ? 1 : 0; run <= (cached ? 1 : runs); ++run) {
+        // The baseline: the same pictures at 1/8, on every core.
+        QElapsedTimer timer;
+        timer.start();
+        QtConcurrent::blockingMap(paths,
+                                  [](const QString &path) { (void)DecodeJpeg(local(path), 1); });
+        if (run > 0)
+            sample("baseline", milliseconds(timer));
+
+        if (!cached)
+            QDir(root).removeRecursively();
+        OpenedProgram program(settingsFolderFor(data, "sheet"), data.sheetFolder, &desktop);
+        const double ms = timedSheet(*program.window, 8, 6, data.sheetCount);
+        if (run > 0)
+            sample("program", ms);
+        if (program.window->File1->ListCount() != data.sheetCount)
+            good = fail(QStringLiteral("%1 pictures listed for the sheet")
+                            .arg(program.window->File1->ListCount()));
+        good = checkQuiet(program.host) && good;
+    }
+    return good ? 0 : 1;
+}
+
+int RunSheetScroll(const BenchData &data)
+{
+    if (!EnsureScrollFolder(data)) {
+        fail(QStringLiteral("cannot make the folder of 5,000 pictures"));
+        return 1;
+    }
+    OpenedProgram program(settingsFolderFor(data, "sheetscroll"), data.scrollFolder);
+    tarvik &window = *program.window;
+    const qint64 rest = ProcStats::resident();
+    ProcStats::resetPeak();
+    timedSheet(window, 8, 6, 48);
+    QListView &grid = *window.contactSheet()->grid();
+    QScrollBar &bar = *grid.verticalScrollBar();
+    // Page by page to the end, each page's thumbnails awaited.
+    auto *pool = window.findChild<ThumbnailPool *>();
+    int decoded = 0;
+    QObject::connect(pool, &ThumbnailPool::decoded, [&decoded] { ++decoded; });
+    while (bar.value() < bar.maximum()) {
+        bar.setValue(std::min(bar.maximum(), bar.value() + bar.pageStep()));
+        decoded = 0;
+        settle(*window.contactSheet());
+        runEventsUntil([&] { return decoded >= 40; }, 5000);
+    }
+    value("rest_mb", megabytes(rest));
+    value("resident_mb", megabytes(ProcStats::resident()));
+    value("peak_mb", megabytes(ProcStats::peakResident()));
+    return checkQuiet(program.host) ? 0 : 1;
 }

@@ -74,6 +74,17 @@ int RunSeveral(const BenchData &data, int runs);
 // ("baseline"). Needs no application object for windows.
 int RunTaken(const BenchData &data, int runs);
 
+// The contact sheet opened over a folder of 48 24-megapixel JPEGs, sized to show them all, until
+// every thumbnail is decoded and drawn ("program"), against libjpeg-turbo decoding the 48 at 1/8
+// on every core ("baseline"). With an empty desktop thumbnail cache at each run; or, `cached`,
+// one sample in a new process that finds the thumbnails kept by an earlier one.
+int RunSheet(const BenchData &data, int runs, bool cached);
+
+// The contact sheet scrolled page by page through a folder of 5,000 pictures, each page's
+// thumbnails awaited: the memory at rest before it ("rest_mb"), at the end ("resident_mb") and
+// at its peak ("peak_mb").
+int RunSheetScroll(const BenchData &data);
+
 // The program starting with the catalogue folder remembered, from the creation of its application
 // object until its window is shown and painted. One sample per process.
 int RunStartup(const BenchData &data, int argc, char **argv);

@@ -151,6 +151,12 @@ int runAsChild(const Options &options, int argc, char **argv)
         return RunFilter(data, options.runs);
     if (options.child == u"several")
         return RunSeveral(data, options.runs);
+    if (options.child == u"sheet")
+        return RunSheet(data, options.runs, false);
+    if (options.child == u"sheetcached")
+        return RunSheet(data, options.runs, true);
+    if (options.child == u"sheetscroll")
+        return RunSheetScroll(data);
     if (options.child == u"live")
         return RunLive(data, options.runs);
     if (options.child == u"jpeg24")
@@ -372,6 +378,39 @@ int main(int argc, char **argv)
                   m, QStringLiteral("program"), QStringLiteral("renames"),
                   QStringLiteral("a bare loop of the same no-replace renames"), 1.5,
                   QStringLiteral("—"));
+    }
+    if (wanted("sheet")) {
+        const Measured m = measure("sheet");
+        ratioRow(QStringLiteral("the contact sheet's first screen, 48 thumbnails of 24 MP JPEGs "
+                                "(`showContactSheet`)"),
+                 m, QStringLiteral("libjpeg-turbo decoding the 48 at 1/8 on every core"), 1.2,
+                 QStringLiteral("—"));
+        // Each sample a new process, finding the thumbnails the one before kept.
+        Measured cached;
+        cached.ok = true;
+        for (int run = 0; run < options.runs; ++run)
+            cached.merge(measure("sheetcached"));
+        ratioRow(QStringLiteral("the same screen again from the desktop's thumbnail cache, in a "
+                                "new process"),
+                 cached, QStringLiteral("the same decoding, same process"), 0.1,
+                 QStringLiteral("—"));
+    }
+    if (wanted("sheetscroll")) {
+        const Measured m = measure("sheetscroll");
+        const double resident = m.values.value(QStringLiteral("resident_mb"));
+        const double peak = m.values.value(QStringLiteral("peak_mb"));
+        rows.append({QStringLiteral("scroll the contact sheet through 5,000 pictures, page by "
+                                    "page"),
+                     QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"),
+                     QStringLiteral("≤ 300 MB"),
+                     mb(resident) + QStringLiteral(" resident after, peak ") + mb(peak) +
+                         QStringLiteral(", ") + mb(m.values.value(QStringLiteral("rest_mb"))) +
+                         QStringLiteral(" before")});
+        verdicts.append({QStringLiteral("contact sheet scrolled through 5,000 pictures: under "
+                                        "300 MB resident"),
+                         mb(peak), m.ok && peak <= 300});
+        if (!m.ok)
+            failures.append(QStringLiteral("sheetscroll: ") + m.failure);
     }
     // A 24-megapixel JPEG selected, against libjpeg-turbo decoding it at 1/8.
     const auto jpegRow = [&](const char *name, const QString &what) {
