@@ -4,6 +4,7 @@
 #include "catalogmessages.h"
 #include "combobox.h"
 #include "completinglineedit.h"
+#include "contactsheet.h"
 #include "datepicker.h"
 #include "designfont.h"
 #include "diskfollower.h"
@@ -111,6 +112,9 @@ tarvik::~tarvik()
     // changes as they go (a list emptied, a text cleared): none of that reaches a handler here.
     for (QObject *control : findChildren<QObject *>())
         QObject::disconnect(control, nullptr, this, nullptr);
+    // The contact sheet draws through the list, the context and the pool of its thumbnails: it
+    // goes before them.
+    delete m_sheet;
     delete m_form2;
     delete m_about;
 }

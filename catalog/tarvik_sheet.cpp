@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QSet>
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
@@ -73,7 +74,7 @@ void tarvik::showContactSheet_Triggered()
             m_host.settings.read(settingsApplication, settingsSection, sheetSizeKey, QString());
         size && size->toInt() > 0)
         m_sheet->setThumbnailSize(size->toInt());
-    connect(m_sheet, &ContactSheet::chosen, this, &tarvik::File1_Click);
+    connect(m_sheet, &ContactSheet::chosen, File1, &FileList::chooseSelected);
     connect(m_sheet, &ContactSheet::opened, this, &tarvik::Image1_Click);
     connect(m_sheet, &ContactSheet::thumbnailSizeChanged, this, [this](int size) {
         // A size that cannot be remembered is only this run's.
@@ -83,6 +84,28 @@ void tarvik::showContactSheet_Triggered()
     // A rename placed in the list moves its name in place, which the grid does not hear of.
     connect(&m_context->folder(), &FolderModel::changed, m_sheet->grid()->viewport(),
             qOverload<>(&QWidget::update));
+    // A picture the program renamed keeps its thumbnail under its new name; any other name that
+    // came or went may be another file now, decoded anew when shown.
+    auto renamedNow = std::make_shared<QSet<QString>>();
+    connect(&m_context->folder(), &FolderModel::renamesTaken, m_sheet,
+            [this, renamedNow](const QList<std::pair<QString, QString>> &renames) {
+                const QString folder = m_context->folder().path();
+                for (const auto &[before, after] : renames) {
+                    m_sheetThumbnails->rename(JoinPath(folder, before), JoinPath(folder, after));
+                    renamedNow->insert(after);
+                }
+            });
+    connect(&m_context->folder(), &FolderModel::changed, m_sheet,
+            [this, renamedNow](const ListedChange &change) {
+                const QString folder = m_context->folder().path();
+                for (const QString &name : change.gone)
+                    m_sheetThumbnails->forget(JoinPath(folder, name));
+                for (const QString &name : change.came) {
+                    if (!renamedNow->contains(name))
+                        m_sheetThumbnails->forget(JoinPath(folder, name));
+                }
+                renamedNow->clear();
+            });
     m_sheet->show();
     if (File1->ListIndex() >= 0)
         m_sheet->grid()->scrollTo(File1->model()->index(File1->ListIndex(), 0));

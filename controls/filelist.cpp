@@ -328,6 +328,12 @@ void FileList::setListIndex(int index)
         Q_EMIT Click();
 }
 
+void FileList::chooseSelected()
+{
+    if (ListIndex() >= 0)
+        Q_EMIT Click();
+}
+
 Status FileList::Refresh()
 {
     return m_folder.reread();

@@ -100,6 +100,9 @@ public:
     // Selects the entry at `index` and raises Click, as a user's selection would; -1 (or any
     // index outside the list) clears the selection without Click.
     void setListIndex(int index);
+    // Raises Click for a selection another view of the list's selection made, as the user's
+    // choice; nothing while no entry is selected.
+    void chooseSelected();
 
     // Reads the folder again; the selection is cleared.
     Status Refresh();

@@ -48,6 +48,19 @@ public:
     std::function<void()> userChose;
 
 protected:
+    // As in the list: the only picture selected stays selected until another is chosen.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command =
+            QListView::selectionCommand(index, event);
+        if (!index.isValid() ||
+            !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) ||
+            !selectionModel()->isSelected(index) || selectionModel()->selection().size() > 1 ||
+            selectionModel()->selection().constFirst().height() > 1)
+            return command;
+        return QItemSelectionModel::ClearAndSelect;
+    }
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
     {
         QListView::selectionChanged(selected, deselected);
@@ -56,7 +69,21 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         m_touched = false;
+        // Only the left button chooses, and only a picture: a press between the cells or a band
+        // dragged over them would leave the list without a selection.
+        if (event->button() != Qt::LeftButton || !indexAt(event->position().toPoint()).isValid()) {
+            event->accept();
+            return;
+        }
         QListView::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!indexAt(event->position().toPoint()).isValid()) {
+            event->accept();
+            return;
+        }
+        QListView::mouseMoveEvent(event);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -116,12 +143,12 @@ public:
         const ThumbnailPool::Thumb *thumb =
             m_pool.thumbnail(m_pathOf(name), int(std::ceil(size * ratio)));
         if (thumb && !thumb->image.isNull()) {
-            QImage image = thumb->image;
-            image.setDevicePixelRatio(ratio);
-            const QSizeF shown = image.deviceIndependentSize();
-            const QPointF at(square.left() + (square.width() - shown.width()) / 2,
-                             square.top() + (square.height() - shown.height()) / 2);
-            painter->drawImage(at, image);
+            // Drawn at the screen's pixels, into its size in the window's units.
+            const QSizeF shown = QSizeF(thumb->image.size()) / ratio;
+            const QRectF target(square.left() + (square.width() - shown.width()) / 2,
+                                square.top() + (square.height() - shown.height()) / 2,
+                                shown.width(), shown.height());
+            painter->drawImage(target, thumb->image);
         } else {
             // Awaited, or not to be shown: a frame, crossed for a picture that cannot be shown.
             painter->save();
@@ -229,6 +256,7 @@ void ContactSheet::setThumbnailSize(int size)
         return;
     m_size = bounded;
     layOut();
+    m_grid->doItemsLayout();
 }
 
 QListView *ContactSheet::grid() const
@@ -246,7 +274,11 @@ void ContactSheet::layOut()
     const int inSight =
         std::max(1, area.width() / cell.width()) * std::max(1, area.height() / cell.height() + 1);
     m_pool.setMostWaiting(2 * inSight);
-    m_grid->doItemsLayout();
+    // Three screens of thumbnails are held, at the screen's pixels: fewer would push out those in
+    // sight as new ones come, and the grid would never settle.
+    const qint64 pixels = qint64(std::ceil(m_size * devicePixelRatioF()));
+    m_pool.setMostBytes(
+        std::clamp<qint64>(3 * inSight * pixels * pixels * 4, qint64(64) << 20, qint64(192) << 20));
 }
 
 void ContactSheet::stepSize(bool larger)
@@ -295,8 +327,12 @@ bool ContactSheet::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_grid->viewport() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
-            if (wheel->angleDelta().y() != 0)
-                stepSize(wheel->angleDelta().y() > 0);
+            // A step for each notch of a wheel; a touchpad's small movements add up to one.
+            m_wheel += wheel->angleDelta().y();
+            for (; m_wheel >= 120; m_wheel -= 120)
+                stepSize(true);
+            for (; m_wheel <= -120; m_wheel += 120)
+                stepSize(false);
             return true;
         }
     }

@@ -38,7 +38,8 @@ public:
 Q_SIGNALS:
     // The user changed the selection in the sheet.
     void chosen();
-    // The user asked to open the picture with the focus (Enter, a double click).
+    // The user asked to open the picture chosen (Enter, a double click): the window zooms the
+    // record shown.
     void opened();
     // The user changed the size of the thumbnails.
     void thumbnailSizeChanged(int size);
@@ -60,4 +61,6 @@ private:
     int m_size = 160;
     // The picture at the top of the grid while the list is shown afresh.
     QString m_topName;
+    // The wheel's turn with Ctrl held, short of a step.
+    int m_wheel = 0;
 };

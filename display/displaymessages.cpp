@@ -34,8 +34,3 @@ QString DisplayMessages::noRecord()
 {
     return tr("no record");
 }
-
-QString DisplayMessages::failedBefore()
-{
-    return tr("no thumbnail could be made of it before, and the file has not changed since");
-}

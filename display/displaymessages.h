@@ -24,6 +24,4 @@ public:
     // The contact sheet's title, and what it shows under a picture whose name holds no record.
     [[nodiscard]] static QString contactSheetTitle();
     [[nodiscard]] static QString noRecord();
-    // The reason given for a picture of which no thumbnail could be made before, until it changes.
-    [[nodiscard]] static QString failedBefore();
 };

@@ -23,6 +23,15 @@ struct ThumbnailPool::Queue
 
 namespace {
 
+// The size of the desktop's thumbnails that holds `size` pixels: 128, 256, 512 or 1024.
+int desktopSizeFor(int size)
+{
+    for (const int kept : {128, 256, 512})
+        if (size <= kept)
+            return kept;
+    return 1024;
+}
+
 // Whether a thumbnail kept by the desktop serves for `size`: as large, or the picture whole, as
 // its keys tell.
 bool largeEnough(const QImage &kept, int size)
@@ -48,30 +57,34 @@ ThumbnailPool::Thumb produce(PictureLoader &loader, ThumbnailCache *desktop, con
         const QDateTime modified =
             desktop ? QFileInfo(path).fileTime(QFileDevice::FileModificationTime) : QDateTime();
         const qint64 seconds = modified.isValid() ? modified.toSecsSinceEpoch() : 0;
+        const auto fitted = [size](const QImage &image) {
+            return std::max(image.width(), image.height()) > size
+                       ? image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       : image;
+        };
         if (modified.isValid()) {
             if (const std::optional<QImage> kept = desktop->find(path, seconds, size);
                 kept && largeEnough(*kept, size))
-                return {
-                    std::max(kept->width(), kept->height()) > size
-                        ? kept->scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                        : *kept,
-                    QString()};
-            if (desktop->failedBefore(path, seconds))
-                return {QImage(), DisplayMessages::failedBefore()};
+                return {fitted(*kept), QString()};
         }
-        const Result<PictureRef> loaded = loader.load(path, QSize(size, size));
+        // Decoded at the desktop's size that holds `size`, which costs what `size` costs for a
+        // large picture (it is read at an eighth either way), and kept there whole: a thumbnail
+        // smaller than its size would look blurred in a file manager.
+        const int bound = modified.isValid() ? desktopSizeFor(size) : size;
+        const Result<PictureRef> loaded = loader.load(path, QSize(bound, bound));
         if (!loaded) {
-            // Remembered, so that a broken file is not read again until it changes; a failure
-            // to remember it costs only that.
-            if (modified.isValid())
+            // Remembered for the desktop, so that other programs need not try again until it
+            // changes; only while the file is as it was, not gone or renamed meanwhile.
+            if (modified.isValid() &&
+                QFileInfo(path).fileTime(QFileDevice::FileModificationTime) == modified)
                 (void)desktop->storeFailure(path, seconds);
             return {QImage(), loaded.error()};
         }
         const QImage thumbnail = (*loaded)->thumbnail();
         // A picture shown in part is not kept for other programs to show as whole.
         if (modified.isValid() && !thumbnail.isNull() && (*loaded)->problem().isEmpty())
-            (void)desktop->store(path, seconds, thumbnail, size, (*loaded)->size());
-        return {thumbnail, (*loaded)->problem()};
+            (void)desktop->store(path, seconds, thumbnail, bound, (*loaded)->size());
+        return {fitted(thumbnail), (*loaded)->problem()};
     } catch (...) {
         return {QImage(), DisplayMessages::decodingFailed()};
     }
@@ -112,6 +125,21 @@ void ThumbnailPool::setMostBytes(qint64 bytes)
 {
     // The cache counts in kilobytes, which an int holds for any memory a process has.
     m_held.setMaxCost(qsizetype(std::max<qint64>(1, bytes >> 10)));
+}
+
+void ThumbnailPool::rename(const QString &before, const QString &after)
+{
+    const QString prefix = before + u'\n';
+    const QList<QString> keys = m_held.keys();
+    for (const QString &key : keys) {
+        if (!key.startsWith(prefix))
+            continue;
+        const int size = key.sliced(prefix.size()).toInt();
+        if (Thumb *moved = m_held.take(key)) {
+            const qsizetype kilobytes = std::max<qsizetype>(1, moved->image.sizeInBytes() >> 10);
+            m_held.insert(keyOf(after, size), moved, kilobytes);
+        }
+    }
 }
 
 void ThumbnailPool::forget(const QString &path)

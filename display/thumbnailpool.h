@@ -48,6 +48,8 @@ public:
     void setMostBytes(qint64 bytes);
     // Forgets the thumbnails of `path`: the file changed, or another takes its name.
     void forget(const QString &path);
+    // The file at `before` is now at `after`: its thumbnails are held under its new path.
+    void rename(const QString &before, const QString &after);
 
 Q_SIGNALS:
     // The thumbnail of `path` at `size` was decoded, or found unshowable.

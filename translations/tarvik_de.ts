@@ -502,10 +502,6 @@ Vor dem Weitermachen speichern?</translation>
         <source>no record</source>
         <translation>kein Eintrag</translation>
     </message>
-    <message>
-        <source>no thumbnail could be made of it before, and the file has not changed since</source>
-        <translation>es konnte zuvor keine Miniatur davon erstellt werden, und die Datei hat sich seitdem nicht geändert</translation>
-    </message>
 </context>
 <context>
     <name>Form2</name>

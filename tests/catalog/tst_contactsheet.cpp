@@ -8,6 +8,7 @@
 #include "contactsheet.h"
 #include "form2.h"
 #include "freedesktopthumbnailcache.h"
+#include "thumbnailpool.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolTip>
+#include <QUrl>
 
 namespace {
 
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void theSizeIsRemembered();
     void aSaveIsShownInPlace();
     void theDesktopsThumbnailsAreSharedAndFollowRenames();
+    void theOnlyPictureSelectedStaysSelected();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -193,6 +196,25 @@ void tst_ContactSheet::aSaveIsShownInPlace()
     QVERIFY(grid.selectionModel()->isSelected(grid.model()->index(1, 0)));
 }
 
+void tst_ContactSheet::theOnlyPictureSelectedStaysSelected()
+{
+    tarvik &window = open();
+    ContactSheet &sheet = openSheet(window);
+    QListView &grid = *sheet.grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellOf(grid, 1).center());
+    QCOMPARE(window.File1->SelectedNames(), QStringList{pictures[1]});
+
+    // Neither Ctrl+click on it, nor a click between the cells, leaves nothing selected.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      cellOf(grid, 1).center());
+    const QRect last = cellOf(grid, grid.model()->rowCount() - 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      QPoint(grid.viewport()->width() - 2, grid.viewport()->height() - 2));
+    QVERIFY(!last.contains(QPoint(grid.viewport()->width() - 2, grid.viewport()->height() - 2)));
+    QCOMPARE(window.File1->SelectedNames(), QStringList{pictures[1]});
+    QCOMPARE(window.filename->text(), u"Ben"_s);
+}
+
 namespace {
 
 // The real loader, counting the pictures it was asked to decode.
@@ -240,17 +262,19 @@ void tst_ContactSheet::theDesktopsThumbnailsAreSharedAndFollowRenames()
     }
     loader.loads = 0;
 
-    // Shown again by a new window: taken from the desktop's cache, nothing decoded.
+    // Shown again by a new window: taken from the desktop's cache.
     tarvik &window = open();
     ContactSheet &sheet = openSheet(window);
-    QListView &grid = *sheet.grid();
-    const auto allDrawn = [&] {
-        for (int row = 0; row < grid.model()->rowCount(); ++row)
-            grid.viewport()->grab(cellOf(grid, row));
-        return keptThumbnails(root.path()).size() == 3;
+    ThumbnailPool &pool = *window.findChild<ThumbnailPool *>();
+    const auto allDelivered = [&] {
+        bool all = true;
+        for (const QString &name : namesIn(folder()))
+            all = pool.thumbnail(QDir(folder()).filePath(name), sheet.thumbnailSize()) && all;
+        return all;
     };
-    QTRY_VERIFY(allDrawn());
-    QCOMPARE(loader.loads.load(), 0);
+    QTRY_VERIFY(allDelivered());
+    // Only the file that cannot be shown is read again, to tell why.
+    QCOMPARE(loader.loads.load(), 1);
 
     // A save renames the picture: its thumbnail follows it, under the new name's URI.
     const QStringList before = keptThumbnails(root.path());
@@ -259,18 +283,23 @@ void tst_ContactSheet::theDesktopsThumbnailsAreSharedAndFollowRenames()
     QTest::keyClicks(window.picdescription, u" far"_s);
     QTest::mouseClick(window.update, Qt::LeftButton);
     QVERIFY(QFile::exists(QDir(folder()).filePath(u"Ben;2001-5-5;Hill;walk far;family.jpg"_s)));
-    QTRY_VERIFY(keptThumbnails(root.path()) != before);
-    QCOMPARE(keptThumbnails(root.path()).size(), 3);
-    const QString movedUri =
-        QUrl::fromLocalFile(QDir(folder()).filePath(u"Ben;2001-5-5;Hill;walk far;family.jpg"_s))
-            .toString(QUrl::FullyEncoded);
-    bool found = false;
-    for (const QString &kept : keptThumbnails(root.path())) {
-        const QImage thumbnail(QDir(root.path()).filePath(kept));
-        found = found || thumbnail.text(u"Thumb::URI"_s).startsWith(movedUri.left(20));
-        QVERIFY(!thumbnail.text(u"Thumb::URI"_s).contains(u"walk;family"_s));
-    }
-    QVERIFY(found);
+    const auto keptFiles = [&] {
+        QStringList files;
+        for (const QString &kept : keptThumbnails(root.path()))
+            files.append(
+                QUrl::fromEncoded(
+                    QImage(QDir(root.path()).filePath(kept)).text(u"Thumb::URI"_s).toUtf8())
+                    .toLocalFile());
+        files.sort();
+        return files;
+    };
+    QStringList now;
+    for (const QString &name : namesIn(folder()))
+        if (name != broken)
+            now.append(QDir(folder()).filePath(name));
+    now.sort();
+    QTRY_COMPARE(keptFiles(), now);
+    QVERIFY(keptThumbnails(root.path()) != before);
 }
 
 QTEST_MAIN(tst_ContactSheet)
