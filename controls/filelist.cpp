@@ -339,15 +339,25 @@ Status FileList::Refresh()
     return m_folder.reread();
 }
 
+QItemSelectionModel::SelectionFlags
+KeepingOnlySelection(QItemSelectionModel::SelectionFlags command, const QModelIndex &index,
+                     const QItemSelectionModel &selection)
+{
+    if (!index.isValid() ||
+        !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) ||
+        !selection.isSelected(index))
+        return command;
+    const QItemSelection ranges = selection.selection();
+    if (ranges.size() > 1 || ranges.constFirst().height() > 1)
+        return command;
+    return QItemSelectionModel::ClearAndSelect;
+}
+
 QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex &index,
                                                                const QEvent *event) const
 {
-    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
-    if (!index.isValid() ||
-        !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) ||
-        !selectionModel()->isSelected(index) || SelectedCount() > 1)
-        return command;
-    return QItemSelectionModel::ClearAndSelect;
+    return KeepingOnlySelection(QListView::selectionCommand(index, event), index,
+                                *selectionModel());
 }
 
 void FileList::mousePressEvent(QMouseEvent *event)

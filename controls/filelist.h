@@ -15,6 +15,12 @@
 #include <optional>
 
 class FileListModel;
+
+// The selection rule of the views of the pictures: the command `command` for `index`, unless it
+// would deselect the only entry `selection` holds, which stays selected until another is chosen.
+[[nodiscard]] QItemSelectionModel::SelectionFlags
+KeepingOnlySelection(QItemSelectionModel::SelectionFlags command, const QModelIndex &index,
+                     const QItemSelectionModel &selection);
 class QAccessibleEvent;
 class QMimeData;
 

@@ -1,6 +1,7 @@
 #include "contactsheet.h"
 
 #include "displaymessages.h"
+#include "filelist.h"
 #include "nativename.h"
 #include "picturerecord.h"
 #include "thumbnailpool.h"
@@ -52,14 +53,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override
     {
-        const QItemSelectionModel::SelectionFlags command =
-            QListView::selectionCommand(index, event);
-        if (!index.isValid() ||
-            !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) ||
-            !selectionModel()->isSelected(index) || selectionModel()->selection().size() > 1 ||
-            selectionModel()->selection().constFirst().height() > 1)
-            return command;
-        return QItemSelectionModel::ClearAndSelect;
+        return KeepingOnlySelection(QListView::selectionCommand(index, event), index,
+                                    *selectionModel());
     }
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
     {

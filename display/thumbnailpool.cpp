@@ -129,27 +129,27 @@ void ThumbnailPool::setMostBytes(qint64 bytes)
 
 void ThumbnailPool::rename(const QString &before, const QString &after)
 {
-    const QString prefix = before + u'\n';
-    const QList<QString> keys = m_held.keys();
-    for (const QString &key : keys) {
-        if (!key.startsWith(prefix))
-            continue;
-        const int size = key.sliced(prefix.size()).toInt();
-        if (Thumb *moved = m_held.take(key)) {
-            const qsizetype kilobytes = std::max<qsizetype>(1, moved->image.sizeInBytes() >> 10);
-            m_held.insert(keyOf(after, size), moved, kilobytes);
-        }
+    const QList<int> sizes = m_sizesOf.take(before);
+    for (const int size : sizes) {
+        // One the cache let go meanwhile is not held any more.
+        if (Thumb *moved = m_held.take(keyOf(before, size)))
+            hold(after, size, moved);
     }
 }
 
 void ThumbnailPool::forget(const QString &path)
 {
-    const QString prefix = path + u'\n';
-    const QList<QString> keys = m_held.keys();
-    for (const QString &key : keys) {
-        if (key.startsWith(prefix))
-            m_held.remove(key);
-    }
+    for (const int size : m_sizesOf.take(path))
+        m_held.remove(keyOf(path, size));
+}
+
+void ThumbnailPool::hold(const QString &path, int size, Thumb *thumb)
+{
+    const qsizetype kilobytes = std::max<qsizetype>(1, thumb->image.sizeInBytes() >> 10);
+    m_held.insert(keyOf(path, size), thumb, kilobytes);
+    QList<int> &sizes = m_sizesOf[path];
+    if (!sizes.contains(size))
+        sizes.append(size);
 }
 
 const ThumbnailPool::Thumb *ThumbnailPool::thumbnail(const QString &path, int size)
@@ -200,7 +200,6 @@ void ThumbnailPool::deliver(const QString &path, int size, const Thumb &thumb)
         const QMutexLocker locked(&m_queue->mutex);
         m_queue->asked.remove(key);
     }
-    const qsizetype kilobytes = std::max<qsizetype>(1, thumb.image.sizeInBytes() >> 10);
-    m_held.insert(key, new Thumb(thumb), kilobytes);
+    hold(path, size, new Thumb(thumb));
     Q_EMIT decoded(path, size);
 }

@@ -64,6 +64,8 @@ private:
     struct Queue;
 
     static QString keyOf(const QString &path, int size);
+    // Holds `thumb` of `path` at `size`; the cache owns it.
+    void hold(const QString &path, int size, Thumb *thumb);
     void deliver(const QString &path, int size, const Thumb &thumb);
 
     PictureLoader &m_loader;
@@ -71,5 +73,8 @@ private:
     // What the worker threads take their requests from; shared with them.
     std::shared_ptr<Queue> m_queue;
     QCache<QString, Thumb> m_held;
+    // The sizes held, or once held, of each path: a rename or a change finds its thumbnails
+    // without going through every one held.
+    QHash<QString, QList<int>> m_sizesOf;
     QThreadPool m_workers;
 };
